@@ -1,7 +1,7 @@
 #pragma once
 // The model definition file zebkin.def, written when the high-resolution player model is there.
 
-#include <QString>
+#include <string>
 
 namespace zk {
 
@@ -9,6 +9,6 @@ class TForm1;
 
 // Writes GameDir + "zebkin.def" when both model files exist and returns " /hzebkin.def";
 // otherwise writes nothing and returns the empty text. Raises EFCreateError on a failed write.
-QString WriteModelDefinitions(const TForm1& form);
+std::string WriteModelDefinitions(const TForm1& form);
 
 }  // namespace zk
