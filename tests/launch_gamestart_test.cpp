@@ -13,6 +13,7 @@
 #include "platform/gamestart.h"
 #include "support/game_folder.h"
 #include "support/gamedata_builders.h"
+#include "support/laid_out_game.h"
 
 namespace zk::test {
 namespace {
@@ -141,6 +142,8 @@ TEST(GameStart, EachKindIsStartedItsOwnWayOrRefusedWithAReason) {
        {"-map", "Zeb-Kin.map", "-hzebkin.def", "-s1", "-xzebkin.con", "-q2", "-t2",
         "-gZeb-Kin.grp"},
        ""},
+      {"native eduke32 in capitals", "EDUKE32", "#!/bin/sh\n", true, "", kEverySwitch, true, false,
+       kEverySwitchDashed, ""},
       {"a Linux program under a Windows name keeps the switches", "eDuke32.exe", "#!/bin/sh\n",
        true, "", kDefaults, true, false, kDefaults, ""},
       {"no run bit",
@@ -219,6 +222,58 @@ TEST(GameStart, WineFromTheEnvironmentOrThePath) {
   wine.Set("sh");  // a bare name is looked up in PATH
   const std::string sh = FindWine();
   EXPECT_TRUE(sh.size() > 3 && sh.compare(sh.size() - 3, 3, "/sh") == 0) << sh;
+}
+
+// The engine installed for the whole system (/usr/games/eduke32) serves a game folder that holds
+// only the game's data: after the folder's own programs, and only where that data is.
+TEST(GameStart, SystemEngineOnPathServesAFolderWithTheGamesData) {
+  TTempFolder system;
+  const std::string engine = system.Write("eduke32", "#!/bin/sh\n");
+  MakeRunnable(engine);
+  TTempFolder nothing;
+  const TScopedEnv path("PATH");
+  struct TCase {
+    const char* what;
+    bool onPath;
+    std::vector<std::string> files;
+    std::string chosen;  // a file of the game folder, "<system>", or empty for none
+  };
+  const TCase cases[] = {
+      {"the data alone", true, {"Duke3D.grp"}, "<system>"},
+      {"the data in capitals", true, {"DUKE3D.GRP"}, "<system>"},
+      {"no data", true, {}, ""},
+      {"no engine on PATH", false, {"Duke3D.grp"}, ""},
+      {"the folder's own program first", true, {"Duke3D.grp", "eDuke32.exe"}, "eDuke32.exe"},
+      {"the folder's own engine in capitals", true, {"EDUKE32"}, "EDUKE32"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    path.Set(c.onPath ? system.Dir() : nothing.Dir());
+    TGameFolder folder;
+    for (const std::string& name : c.files) folder.WriteGameFile(name);
+    const std::string expected = c.chosen == "<system>" ? engine
+                                 : c.chosen.empty()     ? ""
+                                                        : folder.GameDir() + c.chosen;
+    EXPECT_EQ(FindGameProgram(folder.GameDir(), "Duke3D.grp"), expected);
+  }
+
+  // The whole road: start-up accepts the folder, and LAUNCH starts the system's engine in the
+  // game folder with the switches written with "-".
+  path.Set(system.Dir());
+  TGameFolder folder;
+  LayOutGame(folder);
+  TFormFixture f(folder);
+  ASSERT_FALSE(f.form->TerminateRequested());
+  f.form->Button1->Click();
+  EXPECT_TRUE(f.dialogs.shown.empty());
+  ASSERT_EQ(f.runner.calls, 1);
+  EXPECT_EQ(f.runner.command.Executable, engine);
+  EXPECT_EQ(f.runner.currentDirectory, folder.GameDir());
+  const TStartPlan plan = PlanGameStart(f.runner.command, "");
+  ASSERT_TRUE(plan.CanStart) << plan.Reason;
+  EXPECT_EQ(plan.Program, engine);
+  EXPECT_EQ(plan.Arguments, (TSwitches{"-map", "Zeb-Kin.map", "-hzebkin.def", "-s1", "-xzebkin.con",
+                                       "-q2", "-t2", "-gZeb-Kin.grp"}));
 }
 
 }  // namespace

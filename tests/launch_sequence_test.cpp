@@ -13,6 +13,7 @@
 
 #include "gamedata/mapfile.h"
 #include "support/laid_out_game.h"
+#include "support/unprivileged.h"
 
 namespace zk::test {
 namespace {
@@ -211,13 +212,6 @@ TEST_F(LaunchSequence, EachEndLeavesItsFiles) {
        {"game start error|Duke Nukem 3D could not be started:\n"},
        {},
        "eDuke32.exe"},
-      {"LAUNCH, add-on archive missing",
-       nothing,
-       [](TGameFolder& g, TFormFixture&) { fs::remove(FsPath(g.ProgramDir() + "Zeb-Kin.grp")); },
-       true,
-       {},
-       {},
-       "eDuke32.exe"},
       {"level not in the archive",
        nothing,
        [](TGameFolder&, TFormFixture& f) { f.form->ComboBox4->SetItemIndex(1); },
@@ -231,13 +225,6 @@ TEST_F(LaunchSequence, EachEndLeavesItsFiles) {
        true,
        {"|No map selected"},
        {"Zeb-Kin.grp"},
-       ""},
-      {"generate map, template missing",
-       nothing,
-       [](TGameFolder& g, TFormFixture&) { fs::remove(FsPath(g.ProgramDir() + "zeb-kin.ctp")); },
-       false,
-       {"con file error|could not create the .con files. sorry :-("},
-       {"Zeb-Kin.grp", "Zeb-Kin.map"},
        ""},
       {"LAUNCH, executable deleted after start-up",
        nothing,
@@ -278,6 +265,118 @@ TEST_F(LaunchSequence, EachEndLeavesItsFiles) {
     EXPECT_EQ(form.StatusBar1->PanelText(), saved);
     EXPECT_FALSE(form.RunInProgress);
   }
+}
+
+// What a run needs but cannot make is checked before anything is written: each refusal names
+// its cause, leaves the game folder as it was and starts nothing, in either mode.
+TEST_F(LaunchSequence, MissingAddonFileOrUnwritableFolderRefusedBeforeWriting) {
+  struct TCase {
+    const char* what;
+    std::vector<const char*> removed;  // add-on files removed beside the launcher
+    bool readOnlyGame;
+    std::string title;
+    std::string text;  // with <program> and <game> for the two folders
+  };
+  const std::string missing = "This file of the add-on is missing:\n<program>";
+  const std::string beside = "\nPut the add-on's files beside the launcher.";
+  std::vector<TCase> cases = {
+      {"archive missing",
+       {"Zeb-Kin.grp"},
+       false,
+       "add-on file missing",
+       missing + "Zeb-Kin.grp" + beside},
+      {"template missing",
+       {"zeb-kin.ctp"},
+       false,
+       "add-on file missing",
+       missing + "zeb-kin.ctp" + beside},
+      {"both missing: the archive is named",
+       {"Zeb-Kin.grp", "zeb-kin.ctp"},
+       false,
+       "add-on file missing",
+       missing + "Zeb-Kin.grp" + beside},
+  };
+#ifndef _WIN32  // a folder that denies an ordinary user its writes
+  cases.push_back({"game folder read-only",
+                   {},
+                   true,
+                   "game folder not writable",
+                   "The launcher cannot write to the game folder:\n<game>\nThe game needs the "
+                   "launcher's files there. Allow yourself to write to the folder, or use a copy "
+                   "of the game in a folder of your own."});
+#endif
+  for (const TCase& c : cases) {
+    for (const bool launch : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (launch ? ", LAUNCH" : ", generate map"));
+      TGameFolder game{TGameFolder::WithGame};
+      LayOutGame(game);
+      for (const char* name : c.removed) fs::remove(FsPath(game.ProgramDir() + name));
+      TFormFixture run(game);
+      TPaintedTexts painted(run.form->StatusBar1);
+      const Texts before = FolderEntries(game.GameDir());
+      const std::string saved = run.form->StatusBar1->PanelText();
+      std::unique_ptr<TReadOnlyFolder> readOnly;
+      if (c.readOnlyGame) {
+        LetOthersReach(game.GameDir());
+        readOnly = std::make_unique<TReadOnlyFolder>(game.GameDir());
+      }
+
+      RunUnprivileged([&] { (launch ? run.form->Button1 : run.form->Button5)->Click(); });
+
+      readOnly.reset();
+      std::string text = c.text;
+      for (const auto& [mark, dir] :
+           {std::pair<std::string, std::string>{"<program>", game.ProgramDir()},
+            {"<game>", game.GameDir()}}) {
+        const std::size_t at = text.find(mark);
+        if (at != std::string::npos) text.replace(at, mark.size(), dir);
+      }
+      ASSERT_EQ(run.dialogs.shown.size(), 1u);
+      EXPECT_EQ(run.dialogs.shown[0].title, c.title);
+      EXPECT_EQ(run.dialogs.shown[0].text, text);
+      EXPECT_EQ(run.dialogs.shown[0].icon, TMsgIcon::Stop);
+      EXPECT_EQ(FolderEntries(game.GameDir()), before);
+      EXPECT_EQ(run.runner.calls, 0);
+      EXPECT_TRUE(painted.texts.empty());
+      EXPECT_EQ(run.form->StatusBar1->PanelText(), saved);
+      EXPECT_FALSE(run.form->RunInProgress);
+    }
+  }
+}
+
+// A game folder as a CD, GOG or Steam copy lays it out, and the add-on's files as it ships them:
+// every file is found in its own letter case, and the files the launcher writes keep theirs.
+TEST_F(LaunchSequence, FilesInOtherLetterCasesAreFound) {
+  TGameFolder game;
+  game.WriteGameFile("eduke32.exe");
+  game.WriteGameFile("DUKE3D.GRP", GrpBuilder().Add("E1L1.MAP", FirstLevel()).Bytes());
+  game.WriteGameFile("HIGHRES/SPRITES/CHARACTERS/DUKE/1405_DUKE.MD3", "md3");
+  game.WriteGameFile("highres/sprites/characters/duke/1405_DUKE.JPG", "jpg");
+  game.WriteProgramFile("ZEB-KIN.CTP", kTestTemplate);
+  game.WriteProgramFile("ZEB-KIN.GRP", kTestAddonArchive);
+  TFormFixture run(game);
+  ASSERT_FALSE(run.form->TerminateRequested());
+  Texts presentDuringRun;
+  std::string archiveDuringRun, scriptDuringRun;
+  run.runner.whileRunning = [&] {
+    presentDuringRun = GeneratedLeft(game);
+    archiveDuringRun = game.ReadGameFile("Zeb-Kin.grp");
+    scriptDuringRun = game.ReadGameFile("zebkin.con");
+  };
+
+  run.form->Button1->Click();
+
+  EXPECT_TRUE(run.dialogs.shown.empty());
+  ASSERT_EQ(run.runner.calls, 1);
+#ifndef _WIN32  // Windows names the program as asked; its file system ignores the case
+  EXPECT_EQ(run.runner.command.Executable, game.GameDir() + "eduke32.exe");
+#endif
+  EXPECT_EQ(run.runner.command.Switches, (Texts{"-map", "Zeb-Kin.map", "/hzebkin.def", "/s1",
+                                                "/xzebkin.con", "/q2", "/t2", "/gZeb-Kin.grp"}));
+  EXPECT_EQ(presentDuringRun, kGeneratedFiles);
+  EXPECT_EQ(archiveDuringRun, kTestAddonArchive);
+  EXPECT_NE(scriptDuringRun.find("define BOTSTRENGTH 200"), std::string::npos) << scriptDuringRun;
+  EXPECT_TRUE(GeneratedLeft(game).empty());
 }
 
 // While the game runs, a second LAUNCH or generate map would work over the same files, and a

@@ -17,6 +17,7 @@
 #include "platform/textfile.h"
 #include "support/files.h"
 #include "support/scripted_dialogs.h"
+#include "support/unprivileged.h"
 
 namespace zk {
 namespace {
@@ -169,6 +170,74 @@ TEST_F(TempDirTest, FindFilesMatchesPlainFilesOnly) {
   found = FindFiles(Dir(), "*.zks", false);
   EXPECT_EQ(found.size(), 4u);
   EXPECT_TRUE(FindFiles(Path("absent"), "*.zks").empty());
+}
+
+// Game folders copied from a CD or a store keep Windows' letter case: the exact name first, else
+// the same name in any case, folder by folder, one stable pick among several.
+TEST(FindFileAnyCase, TakesTheExactNameThenAnyCase) {
+  ZK_SKIP_ON_WINDOWS("Windows' file names ignore case by themselves");
+  struct TCase {
+    const char* what;
+    std::vector<std::string> files;  // a name ending in "/" is a folder
+    std::string name;
+    std::string found;  // below the folder; empty: none, the exact path comes back
+  };
+  const TCase cases[] = {
+      {"exact", {"Duke3D.grp"}, "Duke3D.grp", "Duke3D.grp"},
+      {"upper", {"DUKE3D.GRP"}, "Duke3D.grp", "DUKE3D.GRP"},
+      {"lower", {"duke3d.grp"}, "Duke3D.grp", "duke3d.grp"},
+      {"mixed", {"dUKE3d.Grp"}, "Duke3D.grp", "dUKE3d.Grp"},
+      {"two candidates: the first in byte order",
+       {"duke3d.grp", "DUKE3D.GRP"},
+       "Duke3D.grp",
+       "DUKE3D.GRP"},
+      {"the exact one among others",
+       {"DUKE3D.GRP", "Duke3D.grp", "duke3d.grp"},
+       "Duke3D.grp",
+       "Duke3D.grp"},
+      {"a folder of the name is passed over",
+       {"DUKE3D.GRP/", "duke3d.grp"},
+       "Duke3D.grp",
+       "duke3d.grp"},
+      {"none", {"Duke3D.grp.bak", "Duke3D/"}, "Duke3D.grp", ""},
+      {"each folder in any case",
+       {"HIGHRES/SPRITES/CHARACTERS/DUKE/1405_DUKE.MD3"},
+       "highres/sprites/characters/duke/1405_duke.md3",
+       "HIGHRES/SPRITES/CHARACTERS/DUKE/1405_DUKE.MD3"},
+      {"the exact folders first",
+       {"HIGHRES/SPRITES/x.md3", "highres/sprites/x.md3"},
+       "highres/sprites/x.md3",
+       "highres/sprites/x.md3"},
+      {"folders without the file give way",
+       {"highres/sprites/", "HIGHRES/sprites/", "HIGHRES/SPRITES/x.md3"},
+       "highres/sprites/x.md3",
+       "HIGHRES/SPRITES/x.md3"},
+      {"a file in place of a folder", {"HIGHRES"}, "highres/x.md3", ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TTempFolder temp;
+    for (const std::string& f : c.files) {
+      if (f.back() == '/')
+        fs::create_directories(FsPath(temp.Path(f)));
+      else
+        temp.Write(f);
+    }
+    const std::string dir = temp.Dir() + "/";
+    EXPECT_EQ(FindFileAnyCase(dir, c.name), dir + (c.found.empty() ? c.name : c.found));
+  }
+}
+
+TEST_F(TempDirTest, CanCreateFilesInTriesAndLeavesNothing) {
+  const std::string dir = Dir() + test::kDelim;
+  EXPECT_TRUE(CanCreateFilesIn(dir));
+  EXPECT_TRUE(test::FolderEntries(Dir()).empty());
+  EXPECT_FALSE(CanCreateFilesIn(Path("absent") + test::kDelim));
+#ifndef _WIN32
+  test::LetOthersReach(Dir());
+  const test::TReadOnlyFolder readOnly(Dir());
+  test::RunUnprivileged([&] { EXPECT_FALSE(CanCreateFilesIn(dir)); });
+#endif
 }
 
 TEST(Paths, ExtractFilePathKeepsTheLastDelimiter) {

@@ -43,30 +43,6 @@ Names Titles(const TScriptedDialogs& d) {
   return titles;
 }
 
-constexpr fs::perms kEveryoneReads =
-    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-constexpr fs::perms kEveryoneWrites =
-    kEveryoneReads | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-
-void SetMode(const std::string& path, fs::perms mode) {
-  fs::permissions(FsPath(path), mode, fs::perm_options::replace);
-}
-
-// Makes a folder read-only for everybody while it lives (the owner can still clean up after).
-class TReadOnlyFolder {
- public:
-  explicit TReadOnlyFolder(const std::string& dir)
-      : dir_(dir), mode_(fs::status(FsPath(dir)).permissions()) {
-    SetMode(dir_, kEveryoneReads | fs::perms::owner_exec | fs::perms::group_exec |
-                      fs::perms::others_exec);
-  }
-  ~TReadOnlyFolder() { SetMode(dir_, mode_); }
-
- private:
-  std::string dir_;
-  fs::perms mode_;
-};
-
 TEST(SettingsFiles, NewNamesInsertedByUpperCasedBytes) {
   struct TCase {
     Names existing;  // files present at start-up

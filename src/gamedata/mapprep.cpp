@@ -36,7 +36,8 @@ bool CopyUserMap(TForm1& form, const std::string& target) {
 bool AcquireMap(TForm1& form) {
   const std::string target = form.GameDir + kWorkingMapFile;
   if (!form.RadioButton2->Checked()) return CopyUserMap(form, target);
-  return ExtractFromGroupFile(form.GameDir + kGameArchiveFile, LevelEntryName(form), target);
+  return ExtractFromGroupFile(FindFileAnyCase(form.GameDir, kGameArchiveFile), LevelEntryName(form),
+                              target);
 }
 
 bool EditMap(TForm1& form, const std::string& path, int botCount) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "launch/gamefiles.h"
-#include "platform/files.h"
 #include "ui/mainform.h"
 
 namespace zk {
@@ -53,11 +52,7 @@ TLaunchOptions ReadLaunchOptions(const TForm1& form) {
 }
 
 std::string ChooseExecutable(const std::string& gameDir) {
-  for (const std::string& name : GameExecutableNames()) {
-    std::string path = gameDir + name;
-    if (FileExists(path)) return path;
-  }
-  return {};
+  return FindGameProgram(gameDir, kGameArchiveFile);
 }
 
 std::vector<std::string> ComposeSwitches(const TLaunchOptions& options,

@@ -23,8 +23,8 @@ struct TLaunchOptions {
 // The options read from the window's controls.
 TLaunchOptions ReadLaunchOptions(const TForm1& form);
 
-// The first of the game's executable names that exists in gameDir, as a path; the empty text
-// when none does.
+// The game program to start for gameDir, as a path under its real file name (FindGameProgram);
+// the empty text when there is none.
 std::string ChooseExecutable(const std::string& gameDir);
 
 // The switches, one piece each and without the blanks between them: "-map", "Zeb-Kin.map",

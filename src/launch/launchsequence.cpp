@@ -21,8 +21,9 @@ class TLaunchSequence {
       : form_(form), launch_(launch), savedText_(form.StatusBar1->PanelText()) {}
 
   void Run() {
+    if (!CheckBeforeWriting()) return;
     ShowProgress("copying zeb-kin files");
-    CopyFile(form_.ProgramDir + kAddonArchiveFile, GamePath(kAddonArchiveFile));
+    CopyFile(AddonPath(kAddonArchiveFile), GamePath(kAddonArchiveFile));
     if (!ObtainMap()) {
       RestoreText();
       return;
@@ -60,6 +61,28 @@ class TLaunchSequence {
 
  private:
   std::string GamePath(const char* name) const { return form_.GameDir + name; }
+  std::string AddonPath(const char* name) const { return FindFileAnyCase(form_.ProgramDir, name); }
+
+  // What the run needs but cannot make is checked before it writes anything, so that a run that
+  // cannot succeed leaves the game folder as it was and the box names the cause: a game without
+  // the add-on's archive would start without bots and no word why.
+  bool CheckBeforeWriting() {
+    for (const char* name : {kAddonArchiveFile, kScriptTemplateFile}) {
+      if (FileExists(AddonPath(name))) continue;
+      Fail("This file of the add-on is missing:\n" + form_.ProgramDir + name +
+               "\nPut the add-on's files beside the launcher.",
+           "add-on file missing");
+      return false;
+    }
+    if (!CanCreateFilesIn(form_.GameDir)) {
+      Fail("The launcher cannot write to the game folder:\n" + form_.GameDir +
+               "\nThe game needs the launcher's files there. Allow yourself to write to the "
+               "folder, or use a copy of the game in a folder of your own.",
+           "game folder not writable");
+      return false;
+    }
+    return true;
+  }
 
   // A game level is reported here; a user map's failures are reported by AcquireMap itself.
   bool ObtainMap() {
@@ -88,7 +111,7 @@ class TLaunchSequence {
   // Shows at the status bar's next repaint.
   void RestoreText() { form_.StatusBar1->SetPanelText(savedText_); }
 
-  void Fail(const char* text, const char* title) {
+  void Fail(const std::string& text, const char* title) {
     form_.Dialogs().MessageBox(text, title, TMsgIcon::Stop, TMsgButtons::Ok);
   }
 

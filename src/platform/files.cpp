@@ -1,7 +1,9 @@
 #include "platform/files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <system_error>
 
 #include "platform/replacingfile.h"
@@ -49,7 +51,80 @@ bool MatchesMask(const std::string& name, const std::string& mask, bool caseSens
   return m == mask.size();
 }
 
+#ifndef _WIN32
+// ASCII letters only: the game's names are ASCII, and the engine folds no others either.
+std::string AsciiLower(std::string text) {
+  for (char& c : text) c = Folded(c, false);
+  return text;
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code error;
+  return fs::is_directory(PathOf(path), error);
+}
+
+// The entries of folder dir that are named name in any letter case: the exact name first (where
+// it is missing, nothing comes of it), then the others in byte order.
+std::vector<std::string> EntriesAnyCase(const std::string& dir, const std::string& name) {
+  std::vector<std::string> entries;
+  const std::string key = AsciiLower(name);
+  std::error_code error;
+  fs::directory_iterator it(dir.empty() ? fs::path(".") : PathOf(dir), error);
+  for (const fs::directory_iterator end; !error && it != end; it.increment(error)) {
+    std::string entry = it->path().filename().u8string();
+    if (entry != name && AsciiLower(entry) == key) entries.push_back(std::move(entry));
+  }
+  std::sort(entries.begin(), entries.end());
+  entries.insert(entries.begin(), name);
+  return entries;
+}
+
+// The path of the file that name, from start on, spells below folder dir in any letter case;
+// empty when there is none. A folder that does not lead to the file gives way to the next.
+std::string FindBelow(const std::string& dir, const std::string& name, std::size_t start) {
+  const std::size_t slash = name.find('/', start);
+  const bool last = slash == std::string::npos;
+  const std::string part = name.substr(start, last ? std::string::npos : slash - start);
+  for (const std::string& entry : EntriesAnyCase(dir, part)) {
+    const std::string path = dir + entry;
+    if (last) {
+      if (FileExists(path)) return path;
+    } else if (IsFolder(path)) {
+      std::string found = FindBelow(path + '/', name, slash + 1);
+      if (!found.empty()) return found;
+    }
+  }
+  return {};
+}
+#endif
+
 }  // namespace
+
+std::string FindFileAnyCase(const std::string& dir, const std::string& name) {
+  const std::string exact = dir + name;
+#ifdef _WIN32
+  return exact;
+#else
+  if (FileExists(exact)) return exact;
+  const std::string found = FindBelow(dir, name, 0);
+  return found.empty() ? exact : found;
+#endif
+}
+
+bool CanCreateFilesIn(const std::string& dir) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const std::string probe = dir + ".zebkin-" + std::to_string(random()) + ".tmp";
+    std::error_code error;
+    if (fs::exists(PathOf(probe), error) || error) continue;
+    std::ofstream out(PathOf(probe), std::ios::binary);
+    if (!out.is_open()) return false;
+    out.close();
+    fs::remove(PathOf(probe), error);
+    return true;
+  }
+  return false;
+}
 
 bool FileExists(const std::string& path) {
   std::error_code error;

@@ -10,6 +10,17 @@ namespace zk {
 // True when a file (not a directory) exists at path.
 bool FileExists(const std::string& path);
 
+// The path of the file that name (which may hold subfolders, written with "/") names below dir,
+// as a player's copy spells it: the exact name where that file exists, else, folder by folder,
+// the entry that differs from the name in letter case only (the first in byte order when several
+// do). Where there is no such file, the exact path. Windows' file names ignore case already: there
+// it is always the exact path.
+std::string FindFileAnyCase(const std::string& dir, const std::string& name);
+
+// Whether a new file can be made in dir: found out by making one and removing it at once, since
+// permissions, access lists, read-only mounts and another user's folder all have a say.
+bool CanCreateFilesIn(const std::string& dir);
+
 // True when path is a regular file (not a pipe, a device or a directory).
 bool IsRegularFile(const std::string& path);
 

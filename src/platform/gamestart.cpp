@@ -1,10 +1,14 @@
 #include "platform/gamestart.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "platform/files.h"
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -31,6 +35,14 @@ bool ReadAt(std::ifstream& in, std::int64_t offset, unsigned char* buffer, std::
   return in && in.gcount() == n;
 }
 
+// The Linux engine, whatever the letter case its file was given.
+bool IsNativeEngine(const std::string& fileName) {
+  if (fileName.size() != std::strlen(kNativeEngine)) return false;
+  for (std::size_t i = 0; i < fileName.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(fileName[i])) != kNativeEngine[i]) return false;
+  return true;
+}
+
 // "/s1" becomes "-s1"; "-map" and the map's name stay as they are.
 std::vector<std::string> DashSwitches(std::vector<std::string> switches) {
   for (std::string& s : switches)
@@ -53,15 +65,20 @@ bool IsExecutableFile(const std::string& path) {
 #endif
 }
 
-// A name is looked up in PATH; a text with a delimiter is a path of its own.
+// A name is looked up in PATH; a text with a delimiter is a path of its own. A program found
+// through a relative PATH entry gets an absolute path: the game starts in another folder.
 std::string FindProgram(const std::string& name) {
   if (name.find('/') != std::string::npos) return IsExecutableFile(name) ? name : std::string();
   const char* path = std::getenv("PATH");
   std::istringstream folders(path ? path : "");
   std::string folder;
   while (std::getline(folders, folder, ':')) {
-    std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + name;
-    if (IsExecutableFile(candidate)) return candidate;
+    const std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + name;
+    if (!IsExecutableFile(candidate)) continue;
+    std::error_code error;
+    const std::filesystem::path absolute =
+        std::filesystem::absolute(std::filesystem::u8path(candidate), error);
+    return error ? candidate : absolute.lexically_normal().u8string();
   }
   return {};
 }
@@ -75,6 +92,20 @@ const std::vector<std::string>& GameExecutableNames() {
   static const std::vector<std::string> names = {kNativeEngine, "eDuke32.exe", "Duke3D.exe"};
 #endif
   return names;
+}
+
+std::string FindGameProgram(const std::string& gameDir, const std::string& dataFile) {
+  for (const std::string& name : GameExecutableNames()) {
+    std::string path = FindFileAnyCase(gameDir, name);
+    if (FileExists(path)) return path;
+  }
+#ifdef _WIN32
+  (void)dataFile;
+  return {};
+#else
+  if (!FileExists(FindFileAnyCase(gameDir, dataFile))) return {};
+  return FindProgram(kNativeEngine);
+#endif
 }
 
 TProgramKind InspectProgramFile(const std::string& path) {
@@ -99,7 +130,7 @@ TStartPlan PlanGameStart(const TGameCommand& command, const std::string& wine) {
   TStartPlan plan;
   const std::string name = FileName(command.Executable);
   const std::vector<std::string> switches =
-      name == kNativeEngine ? DashSwitches(command.Switches) : command.Switches;
+      IsNativeEngine(name) ? DashSwitches(command.Switches) : command.Switches;
   switch (InspectProgramFile(command.Executable)) {
     case TProgramKind::Unreadable:
       plan.Reason = name + " cannot be read.";

@@ -12,6 +12,12 @@ namespace zk {
 // On Linux a native "eduke32" comes first: it needs no wine.
 const std::vector<std::string>& GameExecutableNames();
 
+// The game program for the game folder gameDir, as a path: the first of GameExecutableNames()
+// there (in any letter case on Linux); else, on Linux, the engine installed for the whole system
+// ("eduke32" on PATH), but only when the folder holds the game's data file dataFile (in any
+// case), since that engine brings no game of its own. Empty when there is none.
+std::string FindGameProgram(const std::string& gameDir, const std::string& dataFile);
+
 // What launch hands over: the executable's path, the whole command line as a Windows program
 // receives it (the quoted path, then the switches), and the same switches as separate pieces.
 // The pieces are the truth on systems whose processes take an argument list: a path is never

@@ -101,7 +101,7 @@ TLines BuildScriptValues(const TForm1& form) {
 }
 
 bool WriteGameScript(TForm1& form) {
-  const std::string templateFile = form.ProgramDir + kScriptTemplateFile;
+  const std::string templateFile = FindFileAnyCase(form.ProgramDir, kScriptTemplateFile);
   if (!FileExists(templateFile)) return false;
   TLines lines = LoadLines(templateFile);
   SubstitutePlaceholders(lines, form.Memo6->Lines(), BuildScriptValues(form));

@@ -10,8 +10,8 @@ class TForm1;
 // The 52 values, in the order of the placeholders (the lines of Memo6).
 TLines BuildScriptValues(const TForm1& form);
 
-// Writes GameDir + "zebkin.con" from ProgramDir + "zeb-kin.ctp"; false when the template is
-// missing. File errors are raised (EFOpenError / EFCreateError).
+// Writes GameDir + "zebkin.con" from ProgramDir + "zeb-kin.ctp" (its name in any letter case);
+// false when the template is missing. File errors are raised (EFOpenError / EFCreateError).
 bool WriteGameScript(TForm1& form);
 
 }  // namespace zk

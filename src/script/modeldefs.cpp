@@ -52,9 +52,9 @@ TLines ModelDefinitionLines() {
 }  // namespace
 
 std::string WriteModelDefinitions(const TForm1& form) {
-  const std::string model = form.GameDir + kPlayerModelFiles;
-  if (!FileExists(model + ".md3")) return {};
-  if (!FileExists(model + ".jpg")) return {};
+  const std::string model = kPlayerModelFiles;
+  if (!FileExists(FindFileAnyCase(form.GameDir, model + ".md3"))) return {};
+  if (!FileExists(FindFileAnyCase(form.GameDir, model + ".jpg"))) return {};
   SaveLines(form.GameDir + kModelDefinitionsFile, ModelDefinitionLines());
   return std::string(" /h") + kModelDefinitionsFile;
 }

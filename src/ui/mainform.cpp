@@ -1,7 +1,7 @@
 #include "ui/mainform.h"
 
+#include "launch/gamefiles.h"
 #include "platform/application.h"
-#include "platform/files.h"
 #include "platform/gamestart.h"
 #include "platform/sysutils.h"
 
@@ -28,11 +28,9 @@ TForm1::TForm1(const std::string& exeFile, IDialogs& dialogs, IProcessRunner& ru
 
 TForm1::~TForm1() = default;
 
-// Any of the game's names will do; which one is started is settled at launch.
+// Any of the game's programs will do; which one is started is settled at launch.
 bool TForm1::GameFound() const {
-  for (const std::string& name : GameExecutableNames())
-    if (FileExists(GameDir + name)) return true;
-  return false;
+  return !FindGameProgram(GameDir, kGameArchiveFile).empty();
 }
 
 void TForm1::LocateGame(const std::string& exeFile) {

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
+
+#include "support/files.h"
 
 // Ends a test on Windows, where what it rests on is missing: permissions on folders and for
 // other users, symbolic links an ordinary user may make, /proc. Its other checks run elsewhere.
@@ -40,6 +43,36 @@ class THeldFile {
   void* handle_;
 };
 #endif
+
+// File modes for the tests of permissions.
+inline constexpr std::filesystem::perms kEveryoneReads = std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::group_read |
+                                                         std::filesystem::perms::others_read;
+inline constexpr std::filesystem::perms kEveryoneWrites =
+    kEveryoneReads | std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+    std::filesystem::perms::others_write;
+
+inline void SetMode(const std::string& path, std::filesystem::perms mode) {
+  std::filesystem::permissions(FsPath(path), mode, std::filesystem::perm_options::replace);
+}
+
+// Makes a folder read-only for everybody while it lives (the owner can still clean up after).
+// Root ignores it: run what it should stop with RunUnprivileged.
+class TReadOnlyFolder {
+ public:
+  explicit TReadOnlyFolder(const std::string& dir)
+      : dir_(dir), mode_(std::filesystem::status(FsPath(dir)).permissions()) {
+    using std::filesystem::perms;
+    SetMode(dir_, kEveryoneReads | perms::owner_exec | perms::group_exec | perms::others_exec);
+  }
+  ~TReadOnlyFolder() { SetMode(dir_, mode_); }
+  TReadOnlyFolder(const TReadOnlyFolder&) = delete;
+  TReadOnlyFolder& operator=(const TReadOnlyFolder&) = delete;
+
+ private:
+  std::string dir_;
+  std::filesystem::perms mode_;
+};
 
 // Lets every user reach folder: gives others read and search permission on it and on each
 // folder above it that denies them search (a temporary folder is private to its owner).

@@ -174,13 +174,13 @@ wine_ready() {
 windows_path() { echo "Z:$(echo "$1" | tr / '\\')"; }
 
 # Checks the record of the Windows stand-in (tools/standin-win) started by LAUNCH! with the
-# window's defaults from game folder $2: its raw command line, its current directory, and the
-# launcher's four files present while it ran.
+# window's defaults from game folder $2 as the program named $3 (eDuke32.exe by default): its
+# raw command line, its current directory, and the launcher's four files present while it ran.
 check_windows_game_record() {
   local record=$1 gamedir line seen
   gamedir=$(windows_path "$2")
   line=$(cat "$record/commandline.txt")
-  local expected="\"$gamedir\\eDuke32.exe\" -map Zeb-Kin.map /hzebkin.def /s1 /xzebkin.con /q2"
+  local expected="\"$gamedir\\${3:-eDuke32.exe}\" -map Zeb-Kin.map /hzebkin.def /s1 /xzebkin.con /q2"
   expected+=" /t2 /gZeb-Kin.grp"
   [ "$line" = "$expected" ] || fail "the game's command line was: $line (expected: $expected)"
   [ "$(cat "$record/cwd.txt")" = "$gamedir" ] ||
