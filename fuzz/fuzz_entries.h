@@ -21,8 +21,10 @@ inline void CheckExtraction(const TGroupFile& archive, const TEntry& entry,
   WriteInput(out, reinterpret_cast<const std::uint8_t*>(earlier.data()), earlier.size());
   const TEntry* first = archive.Find(entry.Name);
   Require(first != nullptr && first <= &entry, "the first match is taken");
-  const bool extracted = archive.Extract(entry.Name, out);
+  const TExtractResult result = archive.Extract(entry.Name, out);
+  const bool extracted = static_cast<bool>(result);
   Require(extracted == (first->Fault == TGroupFault::None), "exactly the intact entries extract");
+  Require(extracted || result.Fault == first->Fault, "a broken entry gives its own fault");
   const std::string expected = extracted ? input.substr(static_cast<std::size_t>(first->Offset),
                                                         static_cast<std::size_t>(first->Size))
                                          : earlier;
@@ -86,8 +88,12 @@ inline int FuzzMap(const std::uint8_t* data, std::size_t size) {
   TMap map;
   const std::int16_t loaded = map.LoadFromFile(path, 0);
   Require(loaded >= 0 && loaded <= 2, "the load result is 0, 1 or 2");
+  Require((loaded == 0) == (map.Fault == TMapFault::None) &&
+              (loaded == 1) == (map.Fault == TMapFault::WrongVersion),
+          "the load's fault agrees with its result");
   if (loaded != 0) {
-    Require(!EditMapFile(path, botCount, removeMonsters), "an unreadable map is not edited");
+    Require(EditMapFile(path, botCount, removeMonsters).Fault == map.Fault,
+            "an unreadable map is not edited, for the same reason");
     Require(ReadAll(path) == input, "an unreadable map is left as it was");
     return 0;
   }
@@ -97,12 +103,15 @@ inline int FuzzMap(const std::uint8_t* data, std::size_t size) {
   Require(input.compare(0, written.size(), written) == 0, "the round trip keeps every byte");
 
   const int before = map.SpriteCount;
-  Require(EditMapFile(saved, botCount, removeMonsters), "a loaded map is edited");
+  const TEditResult edit = EditMapFile(saved, botCount, removeMonsters);
+  Require(static_cast<bool>(edit), "a loaded map is edited");
   TMap edited;
   Require(edited.LoadFromFile(saved, 0) == 0, "an edited map loads");
   Require(edited.SectorCount == map.SectorCount && edited.WallCount == map.WallCount,
           "sectors and walls are kept");
   Require(edited.SpriteCount <= before + botCount, "no more bots than asked for");
+  Require(edited.SpriteCount == before + edit.BotsAdded - edit.MonstersRemoved,
+          "the edit counts what it added and removed");
   const int remaining = before - (removeMonsters ? CountMonsters(map) : 0);
   Require(remaining > kMaxSprites || edited.SpriteCount <= kMaxSprites, "the sprite limit holds");
   Require(!Exists(saved + ".part"), "no temporary is left beside the map");

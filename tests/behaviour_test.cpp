@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/window_test.h"
+#include "ui/levels.h"
 
 namespace zk::test {
 namespace {
@@ -31,7 +32,7 @@ TEST_F(Behaviour, AnEpisodePickAfterAUserMapBringsItsLevelsAndTheGameMap) {
   f.dialogs.openFileAnswers.push_back({true, "/maps/x.map"});
   w.Button2Click(nullptr);
   w.ComboBox3->UserPick(1);  // "Lunar Apocalypse"
-  EXPECT_EQ(w.ComboBox4->Items(), w.Memo3->Lines());
+  EXPECT_EQ(w.ComboBox4->Items(), LevelNames(1));
   EXPECT_EQ(w.ComboBox4->Text(), "Spaceport");
   EXPECT_TRUE(w.RadioButton2->Checked());
   EXPECT_FALSE(w.RadioButton1->Checked());

@@ -68,7 +68,8 @@ TEST_F(GroupFileTest, ExtractsTheFirstEntryWhoseNameMatchesIgnoringCase) {
     SCOPED_TRACE(c.request);
     const std::string out = Path("out.map");
     std::filesystem::remove(out);
-    EXPECT_EQ(ExtractFromGroupFile(archive, c.request, out), c.found);
+    const TExtractResult result = ExtractFromGroupFile(archive, c.request, out);
+    EXPECT_EQ(result.Fault, c.found ? TGroupFault::None : TGroupFault::NoSuchEntry);
     EXPECT_EQ(std::filesystem::exists(out), c.found);
     if (c.found) {
       EXPECT_EQ(ReadBytes(out), c.expected);
@@ -112,11 +113,12 @@ TEST_F(GroupFileTest, FailedExtractionLeavesTheOutputAsItWas) {
 
   TGroupFile opened;
   ASSERT_TRUE(opened.Open(archive));
-  EXPECT_FALSE(opened.Extract("e9l9.map", out));  // absent entry
+  EXPECT_EQ(opened.Extract("e9l9.map", out).Fault, TGroupFault::NoSuchEntry);
+  EXPECT_EQ(opened.Extract("e1l1.map", Path("no such folder/out.map")).Fault,
+            TGroupFault::CannotWrite);
   // The archive loses its tail between reading the directory and copying the entry.
   Write("a.grp", archiveBytes.substr(0, archiveBytes.size() - 10));
-  EXPECT_FALSE(opened.Extract("e1l1.map", out));
-  EXPECT_FALSE(opened.Extract("e1l1.map", Path("no such folder/out.map")));
+  EXPECT_EQ(opened.Extract("e1l1.map", out).Fault, TGroupFault::DataPastEnd);
 
   EXPECT_EQ(ReadBytes(out), before);
   EXPECT_FALSE(std::filesystem::exists(out + ".part"));
@@ -149,7 +151,7 @@ TEST_F(GroupFileTest, ArchivesWhoseDirectoryDoesNotFitFailToOpen) {
     TGroupFile opened;
     EXPECT_FALSE(opened.Open(archive));
     EXPECT_EQ(opened.Fault, c.fault);
-    EXPECT_FALSE(ExtractFromGroupFile(archive, "e1l1.map", Path("out.map")));
+    EXPECT_EQ(ExtractFromGroupFile(archive, "e1l1.map", Path("out.map")).Fault, c.fault);
     EXPECT_FALSE(std::filesystem::exists(Path("out.map")));
   }
   TGroupFile missing;
@@ -207,7 +209,7 @@ TEST_F(GroupFileTest, BrokenEntryIsRefusedAloneAndTheIntactOnesExtract) {
     EXPECT_EQ(opened.Find(c.broken)->Fault, c.fault);
     EXPECT_EQ(opened.Find("e1l1.map")->Fault, TGroupFault::None);
 
-    EXPECT_FALSE(opened.Extract(c.broken, out));
+    EXPECT_EQ(opened.Extract(c.broken, out).Fault, c.fault);
     EXPECT_EQ(ReadBytes(out), "the map of an earlier run");
     EXPECT_FALSE(std::filesystem::exists(out + ".part"));
     EXPECT_TRUE(ExtractFromGroupFile(archive, "e1l1.map", out));

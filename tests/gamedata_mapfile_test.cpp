@@ -98,6 +98,7 @@ TEST_F(MapFileTest, OtherVersionsAreRefusedAfterTheVersionField) {
         Write("other.map",
               MapBuilder().Version(version).Room(0, 0, 8, 8).AddSprite(PlayerStart(1, 1)).Bytes());
     EXPECT_EQ(map.LoadFromFile(path, 0), 1);
+    EXPECT_EQ(map.Fault, TMapFault::WrongVersion);
     EXPECT_EQ(map.Version, version);
     EXPECT_TRUE(map.Sectors.empty() && map.Walls.empty() && map.Sprites.empty());
   }
@@ -115,6 +116,7 @@ TEST_F(MapFileTest, SavingReplacesALongerFileOrLeavesItWhenItFails) {
   const std::string kept = Write("kept.map", Bytes(5000, 6));
   std::filesystem::create_directory(kept + ".part");
   EXPECT_EQ(map.SaveToFile(kept), 2);
+  EXPECT_EQ(map.Fault, TMapFault::CannotWrite);
   EXPECT_EQ(ReadBytes(kept), Bytes(5000, 6));
   EXPECT_EQ(map.SaveToFile(Path("no such folder/x.map")), 2);
 }
@@ -122,6 +124,7 @@ TEST_F(MapFileTest, SavingReplacesALongerFileOrLeavesItWhenItFails) {
 struct BrokenMap {
   const char* what;
   std::string bytes;
+  TMapFault fault;
 };
 
 TEST_F(MapFileTest, FilesEndingBeforeTheirRecordsOrWithNegativeCountsFail) {
@@ -136,27 +139,29 @@ TEST_F(MapFileTest, FilesEndingBeforeTheirRecordsOrWithNegativeCountsFail) {
     return b;
   };
   const BrokenMap cases[] = {
-      {"empty file", ""},
-      {"version cut short", good.substr(0, 3)},
-      {"version only", good.substr(0, 4)},
-      {"header cut short", good.substr(0, 21)},
-      {"sector count 0x8000", patched(20, 0x8000)},
-      {"sector records cut short", good.substr(0, 22 + 39)},
-      {"wall count missing", good.substr(0, wallCountAt + 1)},
-      {"wall count 65535", patched(wallCountAt, 0xFFFF)},
-      {"wall records cut short", good.substr(0, spriteCountAt - 1)},
-      {"sprite count missing", good.substr(0, spriteCountAt + 1)},
-      {"sprite count 65535", patched(spriteCountAt, 0xFFFF)},
-      {"sprite count beyond the records", patched(spriteCountAt, 4)},
-      {"last sprite cut in half", good.substr(0, good.size() - 22)},
+      {"empty file", "", TMapFault::Truncated},
+      {"version cut short", good.substr(0, 3), TMapFault::Truncated},
+      {"version only", good.substr(0, 4), TMapFault::Truncated},
+      {"header cut short", good.substr(0, 21), TMapFault::Truncated},
+      {"sector count 0x8000", patched(20, 0x8000), TMapFault::NegativeCount},
+      {"sector records cut short", good.substr(0, 22 + 39), TMapFault::Truncated},
+      {"wall count missing", good.substr(0, wallCountAt + 1), TMapFault::Truncated},
+      {"wall count 65535", patched(wallCountAt, 0xFFFF), TMapFault::NegativeCount},
+      {"wall records cut short", good.substr(0, spriteCountAt - 1), TMapFault::Truncated},
+      {"sprite count missing", good.substr(0, spriteCountAt + 1), TMapFault::Truncated},
+      {"sprite count 65535", patched(spriteCountAt, 0xFFFF), TMapFault::NegativeCount},
+      {"sprite count beyond the records", patched(spriteCountAt, 4), TMapFault::Truncated},
+      {"last sprite cut in half", good.substr(0, good.size() - 22), TMapFault::Truncated},
   };
   for (const BrokenMap& c : cases) {
     SCOPED_TRACE(c.what);
     TMap map;
     EXPECT_EQ(map.LoadFromFile(Write("broken.map", c.bytes), 0), 2);
+    EXPECT_EQ(map.Fault, c.fault);
   }
   TMap map;
   EXPECT_EQ(map.LoadFromFile(Path("no such.map"), 0), 2);
+  EXPECT_EQ(map.Fault, TMapFault::CannotOpen);
   EXPECT_EQ(map.LoadFromFile(Write("good.map", good), static_cast<std::int64_t>(good.size())), 2);
   EXPECT_EQ(map.LoadFromFile(Write("good.map", good), -1), 2);
 }

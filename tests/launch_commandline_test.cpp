@@ -1,5 +1,5 @@
-// The game's command line: composed from the launch options alone, the same switches as pieces,
-// the options as the window holds them, and which executable it names.
+// The game's command line: composed from the game's options alone, the same switches as pieces,
+// and which executable it names.
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ TEST(LaunchCommandLine, ComposedPieceByPiece) {
   const std::string exe = "/games/Duke Nukem 3D/eDuke32.exe";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.switches);
-    TLaunchOptions options;
+    TGameOptions options;
     options.Skill = c.skill;
     options.RecordDemo = c.demo;
     options.PlayerBots = c.ppBots;
@@ -62,33 +62,6 @@ TEST(LaunchCommandLine, ComposedPieceByPiece) {
     for (const std::string& piece : command.Switches)
       EXPECT_EQ(piece.find(' '), std::string::npos) << "a piece holds a blank: " << piece;
   }
-}
-
-// The options as the controls hold them at the moment of the launch; a respawn box counts as
-// checked even while the window has it disabled.
-TEST(LaunchCommandLine, OptionsReadFromTheWindow) {
-  TGameFolder folder{TGameFolder::WithGame};
-  TFormFixture f(folder);
-  TForm1& form = *f.form;
-  TLaunchOptions defaults = ReadLaunchOptions(form);
-  EXPECT_EQ(defaults.Skill, 0);
-  EXPECT_FALSE(defaults.RecordDemo);
-  EXPECT_EQ(defaults.PlayerBots, 0);
-  EXPECT_FALSE(defaults.RespawnMonsters);
-  EXPECT_TRUE(defaults.RespawnItems);
-
-  form.ComboBox2->SetItemIndex(3);
-  form.CheckBox11->SetChecked(true);
-  form.CSpinEdit2->SetValue(-4);
-  form.CheckBox7->SetChecked(true);
-  form.CheckBox7->SetEnabled(false);
-  form.CheckBox8->SetChecked(false);
-  const TLaunchOptions read = ReadLaunchOptions(form);
-  EXPECT_EQ(read.Skill, 3);
-  EXPECT_TRUE(read.RecordDemo);
-  EXPECT_EQ(read.PlayerBots, -4);
-  EXPECT_TRUE(read.RespawnMonsters);
-  EXPECT_FALSE(read.RespawnItems);
 }
 
 // A native eduke32 needs no wine, so it comes first; then eDuke32.exe, then Duke3D.exe.

@@ -122,7 +122,7 @@ TEST_F(LaunchSequence, LaunchShowsEachStepAndHandsTheGameItsFiles) {
   EXPECT_EQ(CountTile(map, 1680), 0);
 
   EXPECT_TRUE(GeneratedLeft(folder).empty());
-  EXPECT_FALSE(form.RunInProgress);
+  EXPECT_FALSE(form.Running());
   EXPECT_FALSE(backend.closed);
 }
 
@@ -219,6 +219,17 @@ TEST_F(LaunchSequence, EachEndLeavesItsFiles) {
        {"map extraction error|extracting of the map failed"},
        {"Zeb-Kin.grp"},
        ""},
+      {"user map that is gone",
+       nothing,
+       [](TGameFolder& g, TFormFixture& f) {
+         f.form->RadioButton1->SetChecked(true);
+         f.form->Edit1->SetText(g.GameDir() + "gone.map");
+       },
+       true,
+       {"map modifying failed. Sorry :-(|couldn't create the modified map file. Are\nyou "
+        "running this program from a ROM drive?"},
+       {"Zeb-Kin.grp"},
+       ""},
       {"user map with an empty path",
        nothing,
        [](TGameFolder&, TFormFixture& f) { f.form->RadioButton1->SetChecked(true); },
@@ -257,13 +268,19 @@ TEST_F(LaunchSequence, EachEndLeavesItsFiles) {
     ASSERT_EQ(shown.size(), c.messages.size());
     for (size_t i = 0; i < shown.size(); ++i)
       EXPECT_TRUE(StartsWith(shown[i], c.messages[i])) << shown[i];
+    // A user map's boxes come without an icon, every other with the stop icon.
+    for (const TShownDialog& box : run.dialogs.shown)
+      EXPECT_EQ(box.icon, box.title.empty() || StartsWith(box.title, "map modifying failed")
+                              ? TMsgIcon::None
+                              : TMsgIcon::Stop)
+          << box.title;
     EXPECT_EQ(GeneratedLeft(game), c.left);
     EXPECT_EQ(run.runner.calls == 0
                   ? ""
                   : fs::u8path(run.runner.command.Executable).filename().u8string(),
               c.started);
     EXPECT_EQ(form.StatusBar1->PanelText(), saved);
-    EXPECT_FALSE(form.RunInProgress);
+    EXPECT_FALSE(form.Running());
   }
 }
 
@@ -339,7 +356,7 @@ TEST_F(LaunchSequence, MissingAddonFileOrUnwritableFolderRefusedBeforeWriting) {
       EXPECT_EQ(run.runner.calls, 0);
       EXPECT_TRUE(painted.texts.empty());
       EXPECT_EQ(run.form->StatusBar1->PanelText(), saved);
-      EXPECT_FALSE(run.form->RunInProgress);
+      EXPECT_FALSE(run.form->Running());
     }
   }
 }
@@ -404,8 +421,7 @@ TEST_F(LaunchSequence, RunWaitsOutClicksAndClose) {
   EXPECT_TRUE(backend.closed);
   EXPECT_TRUE(GeneratedLeft(folder).empty());
   EXPECT_TRUE(Exists(folder.Last()));
-  EXPECT_FALSE(form.RunInProgress);
-  EXPECT_FALSE(form.CloseAfterRun);
+  EXPECT_FALSE(form.Running());
   EXPECT_TRUE(f->dialogs.shown.empty());
 }
 
@@ -423,7 +439,7 @@ TEST_F(LaunchSequence, FileErrorStopsTheRunAndFreesTheWindow) {
   EXPECT_TRUE(folder.GameFileExists("Zeb-Kin.map"));
   EXPECT_TRUE(folder.GameFileExists("Zeb-Kin.grp"));
   EXPECT_EQ(f->runner.calls, 0);
-  EXPECT_FALSE(form.RunInProgress);
+  EXPECT_FALSE(form.Running());
 
   fs::remove_all(FsPath(folder.GameDir() + "zebkin.con"));
   form.Button1->Click();

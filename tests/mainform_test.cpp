@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "script/placeholders.h"
 #include "support/window_test.h"
+#include "ui/levels.h"
 
 namespace zk::test {
 namespace {
@@ -363,7 +365,7 @@ TEST_F(MainForm, OtherControlsAtTheirDesignedDefaults) {
   EXPECT_EQ(w.ComboBox3->Items(), (std::vector<std::string>{"L.A. Meltdown", "Lunar Apocalypse",
                                                             "Shrapnel City", "The Birth"}));
   EXPECT_EQ(w.ComboBox3->ItemIndex(), 0);
-  EXPECT_EQ(w.ComboBox4->Items(), w.Memo2->Lines());
+  EXPECT_EQ(w.ComboBox4->Items(), LevelNames(0));
   EXPECT_EQ(w.ComboBox4->Text(), "Hollywood Holocaust");
   EXPECT_EQ(w.ComboBox4->DropDownCount, 11);
   EXPECT_EQ(w.ComboBox2->Items(),
@@ -376,15 +378,20 @@ TEST_F(MainForm, OtherControlsAtTheirDesignedDefaults) {
   EXPECT_TRUE(w.Label33->Enabled());
 }
 
-TEST_F(MainForm, HiddenListsHoldTheLevelsAndThePlaceholders) {
-  EXPECT_EQ(w.Memo2->Lines().size(), 6u);
-  EXPECT_EQ(w.Memo3->Lines().size(), 11u);
-  EXPECT_EQ(w.Memo4->Lines().size(), 11u);
-  EXPECT_EQ(w.Memo5->Lines().size(), 11u);
-  EXPECT_EQ(w.Memo3->Lines().front(), "Spaceport");
-  EXPECT_EQ(w.Memo4->Lines()[5], "Rabit Transit");
-  EXPECT_EQ(w.Memo5->Lines().back(), "Area 51");
-  const std::vector<std::string>& placeholders = w.Memo6->Lines();
+TEST(Levels, EachEpisodeListsItsLevels) {
+  EXPECT_EQ(LevelNames(0).size(), 6u);
+  EXPECT_EQ(LevelNames(1).size(), 11u);
+  EXPECT_EQ(LevelNames(2).size(), 11u);
+  EXPECT_EQ(LevelNames(3).size(), 11u);
+  EXPECT_EQ(LevelNames(1).front(), "Spaceport");
+  EXPECT_EQ(LevelNames(2)[5], "Rabit Transit");
+  EXPECT_EQ(LevelNames(3).back(), "Area 51");
+  EXPECT_TRUE(LevelNames(-1).empty());
+  EXPECT_TRUE(LevelNames(4).empty());
+}
+
+TEST(ScriptPlaceholders, FiftyTwoNamesInTheirOrder) {
+  const std::vector<std::string> placeholders = ScriptPlaceholders();
   ASSERT_EQ(placeholders.size(), 52u);
   EXPECT_EQ(placeholders.front(), "%ZEBKINSTRENGTH%");
   EXPECT_EQ(placeholders[42], "%SHOOTPOWERSHRINKFREEZ%");
@@ -394,7 +401,6 @@ TEST_F(MainForm, HiddenListsHoldTheLevelsAndThePlaceholders) {
                 std::count(p.begin(), p.end(), '%') == 2)
         << p;
   }
-  for (TMemo* m : {w.Memo2, w.Memo3, w.Memo4, w.Memo5, w.Memo6}) EXPECT_FALSE(m->Visible());
 }
 
 TEST_F(MainForm, SlidersAndSpinEditsClampValuesSetFromCode) {

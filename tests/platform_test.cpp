@@ -113,7 +113,8 @@ TEST_F(TempDirTest, FileFunctions) {
   ASSERT_TRUE(test::WriteBytes(b, "a longer target that is replaced"));
   EXPECT_TRUE(CopyFile(a, b));
   EXPECT_EQ(ReadBytes(b), "abc");
-  EXPECT_FALSE(CopyFile(Path("none"), b));
+  EXPECT_EQ(CopyFile(Path("none"), b).Fault, TCopyFault::CannotRead);
+  EXPECT_EQ(CopyFile(a, Path("no such folder/b.bin")).Fault, TCopyFault::CannotWrite);
   EXPECT_EQ(ReadBytes(b), "abc");
 
   EXPECT_TRUE(DeleteFile(b));
@@ -150,7 +151,7 @@ TEST_F(TempDirTest, CopyOntoTheSameFileFailsAndLeavesIt) {
 #endif
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_FALSE(CopyFile(c.from, c.to));
+    EXPECT_EQ(CopyFile(c.from, c.to).Fault, TCopyFault::SameFile);
     EXPECT_EQ(ReadBytes(map), bytes);
   }
   // No temporary left, the link kept.

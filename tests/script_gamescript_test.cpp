@@ -1,4 +1,4 @@
-// The game script: the 52 values taken from the window, and zebkin.con written from the
+// The game script: the 52 values taken from the options, and zebkin.con written from the
 // add-on's template.
 
 #include <gtest/gtest.h>
@@ -16,16 +16,19 @@
 
 #include "platform/errors.h"
 #include "script/gamescript.h"
+#include "script/placeholders.h"
 #include "support/game_folder.h"
 
 namespace zk::test {
 namespace {
 
-// A window started in a game folder that holds the game.
-struct TScriptWindow {
-  TForm1& form() { return *f.form; }
-  TGameFolder folder{TGameFolder::WithGame};
-  TFormFixture f{folder};
+// A game folder and its launcher's folder, and the options at the window's defaults.
+struct TScriptFolder {
+  TGamePaths Paths() const { return {folder.ProgramDir(), folder.GameDir()}; }
+  bool Write() const { return WriteGameScript(Paths(), bots, game); }
+  TGameFolder folder;
+  TBotSettings bots;
+  TGameOptions game;
 };
 
 std::string Seven(const std::string& command) {
@@ -35,7 +38,6 @@ std::string Seven(const std::string& command) {
 }
 
 TEST(BuildScriptValues, AtTheWindowsDefaults) {
-  TScriptWindow w;
   const TLines expected = {"200",
                            "//",
                            "",
@@ -88,40 +90,43 @@ TEST(BuildScriptValues, AtTheWindowsDefaults) {
                            "10",
                            "48",
                            "//"};
-  EXPECT_EQ(BuildScriptValues(w.form()), expected);
-  EXPECT_EQ(w.form().Memo6->Lines().size(), 52u);
+  EXPECT_EQ(BuildScriptValues(TBotSettings{}, TGameOptions{}), expected);
+  EXPECT_EQ(ScriptPlaceholders().size(), expected.size());
 }
 
-// Every control away from its default, each slider at its own Position, so a control read for
-// the wrong row or a switch of the wrong sense shows.
-TEST(BuildScriptValues, EachControlReachesItsRow) {
-  TScriptWindow w;
-  TForm1& f = w.form();
-  f.CSpinEdit4->SetValue(4000);
-  f.CheckBox5->SetChecked(false);
-  f.CheckBox4->SetChecked(false);
-  f.CheckBox3->SetChecked(false);
-  f.TrackBar27->SetPosition(255);
-  f.CheckBox2->SetChecked(false);
-  f.CheckBox12->SetChecked(true);
-  f.CheckBox1->SetChecked(false);
-  f.CSpinEdit3->SetValue(600);
-  f.CheckBox8->SetChecked(false);
-  f.CheckBox7->SetChecked(true);
-  f.CheckBox7->SetEnabled(false);  // counts as it stands
-  f.CheckBox9->SetChecked(true);
-  f.CheckBox10->SetChecked(true);
-  const std::pair<TTrackBar*, int> positions[] = {
-      {f.TrackBar7, 10},  {f.TrackBar10, 700}, {f.TrackBar8, 11},  {f.TrackBar11, 12},
-      {f.TrackBar6, 13},  {f.TrackBar9, 14},   {f.TrackBar1, 30},  {f.TrackBar2, 10},
-      {f.TrackBar3, 51},  {f.TrackBar4, 10},   {f.TrackBar5, 20},  {f.TrackBar28, 7},
-      {f.TrackBar13, 2},  {f.TrackBar14, 100}, {f.TrackBar12, 48}, {f.TrackBar16, 3},
-      {f.TrackBar17, 20}, {f.TrackBar15, 1},   {f.TrackBar19, 4},  {f.TrackBar20, 0},
-      {f.TrackBar18, 2},  {f.TrackBar25, 5},   {f.TrackBar26, 99}, {f.TrackBar24, 3},
-      {f.TrackBar30, 6},  {f.TrackBar31, 1},   {f.TrackBar29, 4},  {f.TrackBar22, 6},
-      {f.TrackBar23, 50}, {f.TrackBar21, 5}};
-  for (const auto& [slider, position] : positions) slider->SetPosition(position);
-  f.CheckBox6->SetChecked(false);
+// Every value away from its default, each slider value its own, so a value put in the wrong row
+// or a switch of the wrong sense shows.
+TEST(BuildScriptValues, EachValueReachesItsRow) {
+  TBotSettings b;
+  b.MaxHealth = 4000;
+  b.UseMedikit = false;
+  b.Dodge = false;
+  b.UseJetpack = false;
+  b.SteroidUsage = 255;
+  b.UseExpander = false;
+  b.RespawnBots = false;
+  b.RespawnTime = 600;
+  b.SwimSpeed = 10;
+  b.DodgeSwimSpeed = 700;
+  b.FlySpeed = 11;
+  b.DodgeFlySpeed = 12;
+  b.WalkSpeed = 13;
+  b.DodgeWalkSpeed = 14;
+  b.Preferences = {30, 10, 51, 10, 20};
+  b.FootPower = 7;
+  b.Pistol = {48, 2, 100};  // rate, power, release
+  b.Shotgun = {1, 3, 20};
+  b.Chaingun = {2, 4, 0};
+  b.Shrinker = {3, 5, 99};
+  b.Expander = {4, 6, 1};
+  b.Rpg = {5, 6, 50};
+  b.UsePipebombs = false;
+  TGameOptions g;
+  g.Reincarnation = true;
+  g.RespawnItems = false;
+  g.RespawnMonsters = true;
+  g.AllWeapons = true;
+  g.AllItems = true;
 
   const TLines expected = {"4000",
                            "",
@@ -177,16 +182,16 @@ TEST(BuildScriptValues, EachControlReachesItsRow) {
                            "50",
                            "43",
                            ""};
-  EXPECT_EQ(BuildScriptValues(f), expected);
+  EXPECT_EQ(BuildScriptValues(b, g), expected);
 
-  f.CSpinEdit3->SetValue(0);
-  EXPECT_EQ(BuildScriptValues(f)[8], "0");
+  b.RespawnTime = 0;
+  EXPECT_EQ(BuildScriptValues(b, g)[8], "0");
 }
 
 TEST(BuildScriptValues, PreferenceOrderAndWeights) {
   struct Case {
     int positions[5];
-    TLines rows;  // rows 21 to 29: the Tags in preference order, then the four weights
+    TLines rows;  // rows 21 to 29: the weapons in preference order, then the four weights
   } cases[] = {
       {{1, 1, 1, 1, 1}, {"0", "3", "5", "9", "25", "51", "63", "85", "127"}},
       {{37, 37, 37, 37, 37}, {"0", "3", "5", "9", "25", "51", "63", "85", "127"}},
@@ -196,11 +201,9 @@ TEST(BuildScriptValues, PreferenceOrderAndWeights) {
       {{5, 4, 3, 2, 1}, {"25", "9", "5", "3", "0", "17", "36", "63", "113"}},
   };
   for (const Case& c : cases) {
-    TScriptWindow w;
-    TForm1& f = w.form();
-    TTrackBar* sliders[] = {f.TrackBar1, f.TrackBar2, f.TrackBar3, f.TrackBar4, f.TrackBar5};
-    for (int i = 0; i < 5; ++i) sliders[i]->SetPosition(c.positions[i]);
-    const TLines values = BuildScriptValues(f);
+    TBotSettings b;
+    for (int i = 0; i < 5; ++i) b.Preferences[static_cast<std::size_t>(i)] = c.positions[i];
+    const TLines values = BuildScriptValues(b, TGameOptions{});
     EXPECT_EQ(TLines(values.begin() + 20, values.begin() + 29), c.rows)
         << c.positions[0] << " " << c.positions[1] << " " << c.positions[2] << " " << c.positions[3]
         << " " << c.positions[4];
@@ -208,17 +211,13 @@ TEST(BuildScriptValues, PreferenceOrderAndWeights) {
 }
 
 TEST(BuildScriptValues, ExpanderSwitchChoosesTheWholeRowSet) {
-  TScriptWindow w;
-  TForm1& f = w.form();
-  f.TrackBar30->SetPosition(2);
-  f.TrackBar31->SetPosition(40);
-  f.TrackBar29->SetPosition(8);
-  f.TrackBar25->SetPosition(3);
-  f.TrackBar26->SetPosition(60);
-  f.TrackBar24->SetPosition(16);
-  const TLines expander = BuildScriptValues(f);
-  f.CheckBox2->SetChecked(false);
-  const TLines shrinker = BuildScriptValues(f);
+  TBotSettings b;
+  b.Expander = {8, 2, 40};
+  b.Shrinker = {16, 3, 60};
+  const TGameOptions g;
+  const TLines expander = BuildScriptValues(b, g);
+  b.UseExpander = false;
+  const TLines shrinker = BuildScriptValues(b, g);
 
   // Rows 6 and 43 to 47, zero-based.
   const size_t switched[] = {5, 42, 43, 44, 45, 46};
@@ -238,13 +237,13 @@ TEST(BuildScriptValues, ExpanderSwitchChoosesTheWholeRowSet) {
   }
 
   // Only the chosen set is read.
-  for (TTrackBar* t : {f.TrackBar30, f.TrackBar31, f.TrackBar29}) t->SetPosition(t->Min());
-  EXPECT_EQ(BuildScriptValues(f), shrinker);
-  f.CheckBox2->SetChecked(true);
-  for (TTrackBar* t : {f.TrackBar30, f.TrackBar31, f.TrackBar29}) t->SetPosition(t->Max());
-  const TLines expanderAtMax = BuildScriptValues(f);
-  for (TTrackBar* t : {f.TrackBar25, f.TrackBar26, f.TrackBar24}) t->SetPosition(t->Max());
-  EXPECT_EQ(BuildScriptValues(f), expanderAtMax);
+  b.Expander = {kRateRange.Min, kPowerRange.Min, kReleaseRange.Min};
+  EXPECT_EQ(BuildScriptValues(b, g), shrinker);
+  b.UseExpander = true;
+  b.Expander = {kRateRange.Max, kPowerRange.Max, kReleaseRange.Max};
+  const TLines expanderAtMax = BuildScriptValues(b, g);
+  b.Shrinker = {kRateRange.Max, kPowerRange.Max, kReleaseRange.Max};
+  EXPECT_EQ(BuildScriptValues(b, g), expanderAtMax);
   EXPECT_EQ(expanderAtMax[42], Seven("shoot GROWSPARK"));
   EXPECT_EQ(expanderAtMax[43], "254");
   EXPECT_EQ(expanderAtMax[46], "0");
@@ -259,28 +258,27 @@ TEST(WriteGameScript, FillsTheTemplateWithCrLfLineEnds) {
        "a\r\nb\r\nc\r\nd\r\n\r\n\r\n"},
       {"last line without line end", "one\r\ntwo", "one\r\ntwo\r\n"},
       {"empty template", "", ""},
-      {"placeholders of the window's list",
+      {"the placeholders",
        "health %ZEBKINSTRENGTH%;%SHOOTPIPES%x\n%BOTFLYSPEED%DODGEFLYSPEED%\r%weap1% %WEAP5%\xe9",
        "health 200;//x\r\n110DODGEFLYSPEED%\r\n%weap1% 25\xe9\r\n"},
   };
   for (const Case& c : cases) {
-    TScriptWindow w;
+    TScriptFolder w;
     w.folder.WriteProgramFile("zeb-kin.ctp", c.ctp);
     w.folder.WriteGameFile("zebkin.con", "an older script, longer than the new one\r\n");
-    EXPECT_TRUE(WriteGameScript(w.form())) << c.what;
+    EXPECT_TRUE(w.Write()) << c.what;
     EXPECT_EQ(w.folder.ReadGameFile("zebkin.con"), c.con) << c.what;
   }
 }
 
 TEST(WriteGameScript, MissingTemplateTouchesNothing) {
-  TScriptWindow w;
-  EXPECT_FALSE(WriteGameScript(w.form()));
+  TScriptFolder w;
+  EXPECT_FALSE(w.Write());
   EXPECT_FALSE(w.folder.GameFileExists("zebkin.con"));
 
   w.folder.WriteGameFile("zebkin.con", "from before");
-  EXPECT_FALSE(WriteGameScript(w.form()));
+  EXPECT_FALSE(w.Write());
   EXPECT_EQ(w.folder.ReadGameFile("zebkin.con"), "from before");
-  EXPECT_TRUE(w.f.dialogs.shown.empty());
 }
 
 #ifndef _WIN32
@@ -301,11 +299,11 @@ bool MakeSocketFile(const std::string& path) {
 TEST(WriteGameScript, FileErrorsLeaveTheWriter) {
 #ifndef _WIN32
   {
-    TScriptWindow w;
+    TScriptFolder w;
     const std::string ctp = w.folder.ProgramDir() + "zeb-kin.ctp";
     ASSERT_TRUE(MakeSocketFile(ctp));
     try {
-      WriteGameScript(w.form());
+      w.Write();
       ADD_FAILURE() << "no error for an unreadable template";
     } catch (const EFOpenError& e) {
       EXPECT_EQ(std::string(e.what()), "Cannot open file " + ctp);
@@ -314,12 +312,12 @@ TEST(WriteGameScript, FileErrorsLeaveTheWriter) {
   }
 #endif
   {
-    TScriptWindow w;
+    TScriptFolder w;
     w.folder.WriteProgramFile("zeb-kin.ctp", "%WEAP1%\n");
     const std::string con = w.folder.GameDir() + "zebkin.con";
     ASSERT_TRUE(std::filesystem::create_directories(FsPath(con)));  // a folder in its place
     try {
-      WriteGameScript(w.form());
+      w.Write();
       ADD_FAILURE() << "no error for an uncreatable zebkin.con";
     } catch (const EFCreateError& e) {
       EXPECT_EQ(std::string(e.what()), "Cannot create file " + con);

@@ -69,23 +69,20 @@ TEST(WriteModelDefinitions, WrittenOnlyWithModelAndSkin) {
       {true, true, " /hzebkin.def"},
   };
   for (const Case& c : cases) {
-    TGameFolder folder{TGameFolder::WithGame};
+    TGameFolder folder;
     if (c.md3) folder.WriteGameFile(kMd3);
     if (c.jpg) folder.WriteGameFile(kJpg);
-    TFormFixture f(folder);
-    EXPECT_EQ(WriteModelDefinitions(*f.form), c.result) << c.md3 << c.jpg;
+    EXPECT_EQ(WriteModelDefinitions(folder.GameDir()), c.result) << c.md3 << c.jpg;
     EXPECT_EQ(folder.GameFileExists("zebkin.def"), c.md3 && c.jpg) << c.md3 << c.jpg;
   }
 }
 
 TEST(WriteModelDefinitions, ReplacesTheFileByteForByte) {
   TGameFolder folder;
-  folder.WriteGameFile("Duke3D.exe");  // either game will be given the file
   folder.WriteGameFile(kMd3);
   folder.WriteGameFile(kJpg);
   folder.WriteGameFile("zebkin.def", std::string(5000, 'x'));
-  TFormFixture f(folder);
-  EXPECT_EQ(WriteModelDefinitions(*f.form), " /hzebkin.def");
+  EXPECT_EQ(WriteModelDefinitions(folder.GameDir()), " /hzebkin.def");
   const std::string written = folder.ReadGameFile("zebkin.def");
   EXPECT_EQ(written, ExpectedFile());
   size_t lineEnds = 0;
@@ -95,14 +92,13 @@ TEST(WriteModelDefinitions, ReplacesTheFileByteForByte) {
 }
 
 TEST(WriteModelDefinitions, UncreatableFileRaisesItsError) {
-  TGameFolder folder{TGameFolder::WithGame};
+  TGameFolder folder;
   folder.WriteGameFile(kMd3);
   folder.WriteGameFile(kJpg);
   const std::string def = folder.GameDir() + "zebkin.def";
   ASSERT_TRUE(std::filesystem::create_directories(FsPath(def)));  // a folder in its place
-  TFormFixture f(folder);
   try {
-    WriteModelDefinitions(*f.form);
+    WriteModelDefinitions(folder.GameDir());
     ADD_FAILURE() << "no error";
   } catch (const EFCreateError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot create file " + def);

@@ -90,18 +90,20 @@ const TEntry* TGroupFile::Find(const std::string& entryName) const {
   return nullptr;
 }
 
-bool TGroupFile::Extract(const std::string& entryName, const std::string& outputPath) const {
+TExtractResult TGroupFile::Extract(const std::string& entryName,
+                                   const std::string& outputPath) const {
   const TEntry* entry = Find(entryName);
-  if (entry == nullptr || entry->Fault != TGroupFault::None) return false;
+  if (entry == nullptr) return {TGroupFault::NoSuchEntry};
+  if (entry->Fault != TGroupFault::None) return {entry->Fault};
   try {
     std::ifstream in(binary::Utf8Path(FileName), std::ios::binary);
-    if (!in) return false;
+    if (!in) return {TGroupFault::CannotOpen};
     // The archive may have changed since Open: the entry must still lie inside it.
-    if (entry->Offset + entry->Size > binary::StreamSize(in)) return false;
+    if (entry->Offset + entry->Size > binary::StreamSize(in)) return {TGroupFault::DataPastEnd};
     binary::TReplacingFile out(outputPath);
-    if (!out.IsOpen()) return false;
+    if (!out.IsOpen()) return {TGroupFault::CannotWrite};
     in.seekg(entry->Offset);
-    if (!in) return false;
+    if (!in) return {TGroupFault::CannotOpen};
 
     // One buffer for the whole copy: the entry is never held in memory whole. The first read
     // ends at a block boundary of the archive, so that the others read whole aligned blocks
@@ -110,20 +112,22 @@ bool TGroupFile::Extract(const std::string& entryName, const std::string& output
     auto block = static_cast<std::int32_t>(kBlockSize - entry->Offset % kBlockSize);
     for (std::int32_t left = entry->Size; left > 0; block = kBlockSize) {
       if (block > left) block = left;
-      if (!binary::ReadExactly(in, buffer.get(), block)) return false;
-      if (!out.Write(buffer.get(), static_cast<std::size_t>(block))) return false;
+      if (!binary::ReadExactly(in, buffer.get(), block)) return {TGroupFault::DataPastEnd};
+      if (!out.Write(buffer.get(), static_cast<std::size_t>(block)))
+        return {TGroupFault::CannotWrite};
       left -= block;
     }
-    return out.Commit();
+    return {out.Commit() ? TGroupFault::None : TGroupFault::CannotWrite};
   } catch (const std::exception&) {
-    return false;
+    return {TGroupFault::CannotOpen};
   }
 }
 
-bool ExtractFromGroupFile(const std::string& archivePath, const std::string& entryName,
-                          const std::string& outputPath) {
+TExtractResult ExtractFromGroupFile(const std::string& archivePath, const std::string& entryName,
+                                    const std::string& outputPath) {
   TGroupFile archive;
-  return archive.Open(archivePath) && archive.Extract(entryName, outputPath);
+  if (!archive.Open(archivePath)) return {archive.Fault};
+  return archive.Extract(entryName, outputPath);
 }
 
 }  // namespace zk

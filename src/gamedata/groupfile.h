@@ -18,6 +18,14 @@ enum class TGroupFault {
   NegativeSize,       // this entry's size is negative
   AfterNegativeSize,  // an earlier negative size leaves where this entry's data lies unknown
   DataPastEnd,        // this entry's data runs past the end of the file
+  NoSuchEntry,        // the archive holds no entry of that name
+  CannotWrite,        // the entry's copy could not be written whole
+};
+
+// What an extraction came to: true when the entry was copied whole, else why not.
+struct TExtractResult {
+  TGroupFault Fault = TGroupFault::None;
+  explicit operator bool() const { return Fault == TGroupFault::None; }
 };
 
 struct TEntry {
@@ -35,9 +43,9 @@ class TGroupFile {
   bool Open(const std::string& path);
 
   // Copies the first entry whose name matches (ignoring ASCII case) to outputPath, replacing it
-  // only when the whole entry was copied. False when there is no such entry, that entry is
+  // only when the whole entry was copied. Fails when there is no such entry, that entry is
   // broken, or the copy failed; the output is then left as it was.
-  bool Extract(const std::string& entryName, const std::string& outputPath) const;
+  TExtractResult Extract(const std::string& entryName, const std::string& outputPath) const;
 
   // The first entry whose name matches, or null.
   const TEntry* Find(const std::string& entryName) const;
@@ -48,8 +56,8 @@ class TGroupFile {
   TGroupFault Fault = TGroupFault::None;  // why Open failed
 };
 
-// Opens the archive and extracts one entry; false when either step fails.
-bool ExtractFromGroupFile(const std::string& archivePath, const std::string& entryName,
-                          const std::string& outputPath);
+// Opens the archive and extracts one entry; fails, with the reason, when either step fails.
+TExtractResult ExtractFromGroupFile(const std::string& archivePath, const std::string& entryName,
+                                    const std::string& outputPath);
 
 }  // namespace zk

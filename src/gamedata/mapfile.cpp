@@ -31,9 +31,11 @@ bool ReadRecords(std::ifstream& in, std::int16_t count, std::vector<Record>& rec
 
 // A count from the file is trusted only when it is not negative and its records (and the
 // count field that follows them, if any) end within the file.
-bool CountFits(std::int16_t count, std::int64_t recordSize, std::int64_t trailer,
-               std::int64_t position, std::int64_t fileSize) {
-  return count >= 0 && position + count * recordSize + trailer <= fileSize;
+TMapFault CountFault(std::int16_t count, std::int64_t recordSize, std::int64_t trailer,
+                     std::int64_t position, std::int64_t fileSize) {
+  if (count < 0) return TMapFault::NegativeCount;
+  if (position + count * recordSize + trailer > fileSize) return TMapFault::Truncated;
+  return TMapFault::None;
 }
 
 std::int16_t ReadCount(std::ifstream& in, bool& ok) {
@@ -100,18 +102,31 @@ void TSprite::Write(unsigned char* b) const {
 }
 
 std::int16_t TMap::LoadFromFile(const std::string& path, std::int64_t offset) {
+  Fault = ReadMap(path, offset);
+  switch (Fault) {
+    case TMapFault::None:
+      return 0;
+    case TMapFault::WrongVersion:
+      return 1;
+    default:
+      return 2;
+  }
+}
+
+TMapFault TMap::ReadMap(const std::string& path, std::int64_t offset) {
   try {
     std::ifstream in(binary::Utf8Path(path), std::ios::binary);
-    if (!in) return 2;
+    if (!in) return TMapFault::CannotOpen;
     const std::int64_t fileSize = binary::StreamSize(in);
-    if (offset < 0 || offset + 4 > fileSize) return 2;
+    if (fileSize < 0) return TMapFault::CannotOpen;
+    if (offset < 0 || offset + 4 > fileSize) return TMapFault::Truncated;
     in.seekg(offset);
     unsigned char header[kHeaderSize];
-    if (!binary::ReadExactly(in, header, 4)) return 2;
+    if (!binary::ReadExactly(in, header, 4)) return TMapFault::CannotOpen;
     Version = static_cast<std::int32_t>(Get32(header));
-    if (Version != kMapVersion) return 1;
+    if (Version != kMapVersion) return TMapFault::WrongVersion;
 
-    if (!binary::ReadExactly(in, header + 4, kHeaderSize - 4)) return 2;
+    if (!binary::ReadExactly(in, header + 4, kHeaderSize - 4)) return TMapFault::Truncated;
     StartX = static_cast<std::int32_t>(Get32(header + 4));
     StartY = static_cast<std::int32_t>(Get32(header + 8));
     StartZ = static_cast<std::int32_t>(Get32(header + 12));
@@ -120,39 +135,53 @@ std::int16_t TMap::LoadFromFile(const std::string& path, std::int64_t offset) {
     SectorCount = static_cast<std::int16_t>(Get16(header + 20));
 
     std::int64_t position = offset + kHeaderSize;
-    if (!CountFits(SectorCount, 40, kCountSize, position, fileSize)) return 2;
-    if (!ReadRecords(in, SectorCount, Sectors)) return 2;
+    if (TMapFault f = CountFault(SectorCount, 40, kCountSize, position, fileSize);
+        f != TMapFault::None)
+      return f;
+    if (!ReadRecords(in, SectorCount, Sectors)) return TMapFault::Truncated;
     position += std::int64_t{40} * SectorCount;
 
     bool ok = true;
     WallCount = ReadCount(in, ok);
     position += kCountSize;
-    if (!ok || !CountFits(WallCount, 32, kCountSize, position, fileSize)) return 2;
-    if (!ReadRecords(in, WallCount, Walls)) return 2;
+    if (!ok) return TMapFault::Truncated;
+    if (TMapFault f = CountFault(WallCount, 32, kCountSize, position, fileSize);
+        f != TMapFault::None)
+      return f;
+    if (!ReadRecords(in, WallCount, Walls)) return TMapFault::Truncated;
     position += std::int64_t{32} * WallCount;
 
     SpriteCount = ReadCount(in, ok);
     position += kCountSize;
-    if (!ok || !CountFits(SpriteCount, TSprite::kSize, 0, position, fileSize)) return 2;
+    if (!ok) return TMapFault::Truncated;
+    if (TMapFault f = CountFault(SpriteCount, TSprite::kSize, 0, position, fileSize);
+        f != TMapFault::None)
+      return f;
     std::vector<unsigned char> bytes(TSprite::kSize * static_cast<std::size_t>(SpriteCount));
-    if (!binary::ReadExactly(in, bytes.data(), static_cast<std::int64_t>(bytes.size()))) return 2;
+    if (!binary::ReadExactly(in, bytes.data(), static_cast<std::int64_t>(bytes.size())))
+      return TMapFault::Truncated;
     Sprites.resize(static_cast<std::size_t>(SpriteCount));
     for (std::size_t i = 0; i < Sprites.size(); ++i) {
       Sprites[i] = TSprite::Read(bytes.data() + i * TSprite::kSize);
     }
-    return 0;
+    return TMapFault::None;
   } catch (const std::exception&) {
-    return 2;
+    return TMapFault::CannotOpen;
   }
 }
 
-std::int16_t TMap::SaveToFile(const std::string& path) const {
+std::int16_t TMap::SaveToFile(const std::string& path) {
+  Fault = WriteMap(path) ? TMapFault::None : TMapFault::CannotWrite;
+  return Fault == TMapFault::None ? 0 : 2;
+}
+
+bool TMap::WriteMap(const std::string& path) const {
   // A map whose counts do not match its arrays cannot be written faithfully.
   if (SectorCount < 0 || WallCount < 0 || SpriteCount < 0 ||
       Sectors.size() < static_cast<std::size_t>(SectorCount) ||
       Walls.size() < static_cast<std::size_t>(WallCount) ||
       Sprites.size() < static_cast<std::size_t>(SpriteCount)) {
-    return 2;
+    return false;
   }
   try {
     const std::size_t sectorBytes = sizeof(TSectorRecord) * static_cast<std::size_t>(SectorCount);
@@ -180,10 +209,10 @@ std::int16_t TMap::SaveToFile(const std::string& path) const {
     for (std::int16_t i = 0; i < SpriteCount; ++i, p += TSprite::kSize) Sprites[i].Write(p);
 
     binary::TReplacingFile out(path);
-    if (!out.IsOpen() || !out.Write(bytes.data(), bytes.size())) return 2;
-    return out.Commit() ? 0 : 2;
+    if (!out.IsOpen() || !out.Write(bytes.data(), bytes.size())) return false;
+    return out.Commit();
   } catch (const std::exception&) {
-    return 2;
+    return false;
   }
 }
 

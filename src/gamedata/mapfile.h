@@ -42,18 +42,30 @@ struct TSprite {
 };
 static_assert(sizeof(TSprite) == TSprite::kSize, "a sprite record is moved as one block");
 
+// Why a map could not be read or written.
+enum class TMapFault {
+  None,
+  CannotOpen,     // the file is missing or cannot be read
+  WrongVersion,   // not a map of version 7
+  Truncated,      // the file ends inside the header or before the records it counts
+  NegativeCount,  // a count is negative
+  CannotWrite,    // the map could not be written whole (or its counts do not match its records)
+};
+
 using TSectorRecord = std::array<unsigned char, 40>;
 using TWallRecord = std::array<unsigned char, 32>;
 
 class TMap {
  public:
   // 0 read; 1 the version is not 7 (only Version was read); 2 the file cannot be read, a
-  // count is negative, or the file ends before the counted records.
+  // count is negative, or the file ends before the counted records. Fault names the cause.
   std::int16_t LoadFromFile(const std::string& path, std::int64_t offset);
 
-  // 0 written; 2 on failure. The new map replaces the file at path only once it has been
-  // written whole, so a failure leaves the old file as it was.
-  std::int16_t SaveToFile(const std::string& path) const;
+  // 0 written; 2 on failure (Fault is then CannotWrite). The new map replaces the file at path
+  // only once it has been written whole, so a failure leaves the old file as it was.
+  std::int16_t SaveToFile(const std::string& path);
+
+  TMapFault Fault = TMapFault::None;  // why the last load or save failed
 
   std::int32_t Version = 0;
   std::int32_t StartX = 0;
@@ -68,6 +80,10 @@ class TMap {
   std::vector<TWallRecord> Walls;
   // Holds at least SpriteCount records; only the first SpriteCount belong to the map.
   std::vector<TSprite> Sprites;
+
+ private:
+  TMapFault ReadMap(const std::string& path, std::int64_t offset);
+  bool WriteMap(const std::string& path) const;
 };
 
 }  // namespace zk

@@ -1,49 +1,30 @@
 #include "gamedata/mapprep.h"
 
-#include "gamedata/groupfile.h"
-#include "gamedata/sprites.h"
-#include "launch/gamefiles.h"
-#include "platform/files.h"
-#include "ui/mainform.h"
+#include "options/gamefiles.h"
 
 namespace zk {
 
-namespace {
-
-// "e{episode}l{level}.map" from the pickers, numbered from 1.
-std::string LevelEntryName(const TForm1& form) {
-  return "e" + std::to_string(form.ComboBox3->ItemIndex() + 1) + "l" +
-         std::to_string(form.ComboBox4->ItemIndex() + 1) + ".map";
+std::string LevelEntryName(const TMapChoice& choice) {
+  return "e" + std::to_string(choice.Episode + 1) + "l" + std::to_string(choice.Level + 1) + ".map";
 }
 
-bool CopyUserMap(TForm1& form, const std::string& target) {
-  const std::string& source = form.Edit1->Text();
-  if (source.empty()) {
-    form.Dialogs().MessageBox("No map selected", "", TMsgIcon::None, TMsgButtons::Ok);
-    return false;
+TAcquireResult AcquireMap(const TMapChoice& choice, const std::string& gameDir) {
+  const std::string target = gameDir + kWorkingMapFile;
+  TAcquireResult result;
+  if (choice.GameLevel) {
+    const TExtractResult extracted = ExtractFromGroupFile(
+        FindFileAnyCase(gameDir, kGameArchiveFile), LevelEntryName(choice), target);
+    if (!extracted) result = {TAcquireFault::CannotExtract, TCopyFault::None, extracted.Fault};
+    return result;
   }
-  if (!CopyFile(source, target)) {
-    form.Dialogs().MessageBox(
-        "couldn't create the modified map file. Are\nyou running this program from a ROM drive?",
-        "map modifying failed. Sorry :-(", TMsgIcon::None, TMsgButtons::Ok);
-    return false;
-  }
-  return true;
+  if (choice.UserMapFile.empty()) return {TAcquireFault::NoMapSelected};
+  const TCopyResult copied = CopyFile(choice.UserMapFile, target);
+  if (!copied) result = {TAcquireFault::CannotCopy, copied.Fault};
+  return result;
 }
 
-}  // namespace
-
-bool AcquireMap(TForm1& form) {
-  const std::string target = form.GameDir + kWorkingMapFile;
-  if (!form.RadioButton2->Checked()) return CopyUserMap(form, target);
-  return ExtractFromGroupFile(FindFileAnyCase(form.GameDir, kGameArchiveFile), LevelEntryName(form),
-                              target);
-}
-
-bool EditMap(TForm1& form, const std::string& path, int botCount) {
-  // Item 0 is "No monsters"; no selection counts the same.
-  const bool removeMonsters = form.ComboBox2->ItemIndex() <= 0;
-  return EditMapFile(path, botCount, removeMonsters);
+TEditResult EditMap(const std::string& path, const TMapChoice& choice) {
+  return EditMapFile(path, choice.BotCount, choice.RemoveMonsters);
 }
 
 }  // namespace zk

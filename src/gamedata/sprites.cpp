@@ -111,14 +111,21 @@ void RemoveMonsters(TMap& map) {
   RemoveSpawnersByHitag(map, kMonsterTileCount, kSpawnerTile, MonsterTiles);
 }
 
-bool EditMapFile(const std::string& path, int botCount, bool removeMonsters) {
+TEditResult EditMapFile(const std::string& path, int botCount, bool removeMonsters) {
   TMap map;
-  if (map.LoadFromFile(path, 0) != 0) return false;
+  TEditResult result;
+  if (map.LoadFromFile(path, 0) != 0) {
+    result.Fault = map.Fault;
+    return result;
+  }
   // The bots go in first and the monsters come out after (the order decides the saved sprite
   // order), but the sprite limit is for the map as saved.
-  AddBotSprites(map, botCount, removeMonsters ? CountMonsters(map) : 0);
+  const int monsters = removeMonsters ? CountMonsters(map) : 0;
+  result.BotsAdded = AddBotSprites(map, botCount, monsters);
   if (removeMonsters) RemoveMonsters(map);
-  return map.SaveToFile(path) == 0;
+  result.MonstersRemoved = monsters;
+  if (map.SaveToFile(path) != 0) result.Fault = map.Fault;
+  return result;
 }
 
 }  // namespace zk

@@ -43,9 +43,17 @@ int CountMonsters(const TMap& map);
 // Removes the monsters and their spawners.
 void RemoveMonsters(TMap& map);
 
+// What a map edit came to.
+struct TEditResult {
+  TMapFault Fault = TMapFault::None;  // None: edited and written back
+  int BotsAdded = 0;
+  int MonstersRemoved = 0;
+  explicit operator bool() const { return Fault == TMapFault::None; }
+};
+
 // Loads the map at path, adds the bots, removes the monsters when asked and saves it back.
-// False when the map cannot be read (also when its version is not 7; the file is then left
-// as it was) or cannot be written.
-bool EditMapFile(const std::string& path, int botCount, bool removeMonsters);
+// Fails when the map cannot be read (also when its version is not 7; the file is then left as
+// it was) or cannot be written.
+TEditResult EditMapFile(const std::string& path, int botCount, bool removeMonsters);
 
 }  // namespace zk

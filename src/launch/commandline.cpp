@@ -2,25 +2,24 @@
 
 #include <cstdint>
 
-#include "launch/gamefiles.h"
-#include "ui/mainform.h"
+#include "options/gamefiles.h"
 
 namespace zk {
 
 namespace {
 
-std::string SkillSwitch(const TLaunchOptions& options) {
+std::string SkillSwitch(const TGameOptions& options) {
   return "/s" + std::to_string(options.Skill <= 0 ? 1 : options.Skill);
 }
 
-// The spin edit has no bounds, so n + 1 is counted in 64 bits to stay defined at the top.
-std::vector<std::string> PlayersSwitches(const TLaunchOptions& options) {
+// Counted in 64 bits, so that n + 1 stays defined for any n.
+std::vector<std::string> PlayersSwitches(const TGameOptions& options) {
   const std::int64_t n = options.PlayerBots;
   if (n <= 0) return {"/q2"};
   return {"/q" + std::to_string(n + 1), "/a"};
 }
 
-std::vector<std::string> RespawnSwitches(const TLaunchOptions& options) {
+std::vector<std::string> RespawnSwitches(const TGameOptions& options) {
   const int index = 2 * int(options.RespawnItems) + int(options.RespawnMonsters);
   if (index == 0) return {};
   return {std::string("/t") + " 12x"[index]};
@@ -41,21 +40,11 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& pieces
 
 }  // namespace
 
-TLaunchOptions ReadLaunchOptions(const TForm1& form) {
-  TLaunchOptions options;
-  options.Skill = form.ComboBox2->ItemIndex();
-  options.RecordDemo = form.CheckBox11->Checked();
-  options.PlayerBots = form.CSpinEdit2->Value();
-  options.RespawnMonsters = form.CheckBox7->Checked();
-  options.RespawnItems = form.CheckBox8->Checked();
-  return options;
-}
-
 std::string ChooseExecutable(const std::string& gameDir) {
   return FindGameProgram(gameDir, kGameArchiveFile);
 }
 
-std::vector<std::string> ComposeSwitches(const TLaunchOptions& options,
+std::vector<std::string> ComposeSwitches(const TGameOptions& options,
                                          const std::string& definitions) {
   std::vector<std::string> switches = {"-map", kWorkingMapFile};
   const std::string defs = Trimmed(definitions);
@@ -76,7 +65,7 @@ std::string ComposeCommandLine(const std::string& executable,
   return line;
 }
 
-TGameCommand ComposeGameCommand(const TLaunchOptions& options, const std::string& executable,
+TGameCommand ComposeGameCommand(const TGameOptions& options, const std::string& executable,
                                 const std::string& definitions) {
   const std::vector<std::string> switches = ComposeSwitches(options, definitions);
   return {executable, ComposeCommandLine(executable, switches), switches};

@@ -1,15 +1,15 @@
-// LAUNCH and "generate map": prepare the four files in GameDir, start the game (LAUNCH only),
-// wait for it and remove what the game no longer needs.
+// LAUNCH and "generate map": prepare the four files in the game folder, start the game (LAUNCH
+// only), wait for it and remove what the game no longer needs.
+
+#include "launch/launchsequence.h"
 
 #include "gamedata/mapprep.h"
 #include "launch/commandline.h"
-#include "launch/gamefiles.h"
 #include "launch/gameprocess.h"
+#include "options/gamefiles.h"
 #include "platform/files.h"
 #include "script/gamescript.h"
 #include "script/modeldefs.h"
-#include "ui/mainform.h"
-#include "ui/runprotocol.h"
 
 namespace zk {
 
@@ -17,8 +17,11 @@ namespace {
 
 class TLaunchSequence {
  public:
-  TLaunchSequence(TForm1& form, bool launch)
-      : form_(form), launch_(launch), savedText_(form.StatusBar1->PanelText()) {}
+  TLaunchSequence(const TRunContext& context, const TRunOptions& options, TRunMode mode)
+      : context_(context),
+        paths_(context.Paths),
+        options_(options),
+        launch_(mode == TRunMode::Launch) {}
 
   void Run() {
     if (!CheckBeforeWriting()) return;
@@ -30,21 +33,21 @@ class TLaunchSequence {
     }
 
     ShowProgress("Editing map");
-    EditMap(form_, GamePath(kWorkingMapFile), form_.CSpinEdit1->Value());
+    EditMap(GamePath(kWorkingMapFile), options_.Map);
 
     ShowProgress("Writing con file");
-    if (!WriteGameScript(form_)) {
+    if (!WriteGameScript(paths_, options_.Bots, options_.Game)) {
       Fail("could not create the .con files. sorry :-(", "con file error");
       RestoreText();
       return;
     }
     ShowProgress("Writing def file");
-    const std::string definitions = WriteModelDefinitions(form_);
+    const std::string definitions = WriteModelDefinitions(paths_.GameDir);
 
     // The saved text shows while the game runs, at the first repaint of the wait.
     ShowProgress("Launching Duke Nukem 3D");
     RestoreText();
-    const std::string executable = ChooseExecutable(form_.GameDir);
+    const std::string executable = ChooseExecutable(paths_.GameDir);
     if (executable.empty()) {
       // This end has no cleanup: the files stay until the next run replaces them.
       Fail(
@@ -54,14 +57,13 @@ class TLaunchSequence {
           "Duke Nukem 3D not found anymore");
       return;
     }
-    if (launch_)
-      RunGame(form_, ComposeGameCommand(ReadLaunchOptions(form_), executable, definitions));
+    if (launch_) RunGame(context_, ComposeGameCommand(options_.Game, executable, definitions));
     CleanUp();
   }
 
  private:
-  std::string GamePath(const char* name) const { return form_.GameDir + name; }
-  std::string AddonPath(const char* name) const { return FindFileAnyCase(form_.ProgramDir, name); }
+  std::string GamePath(const char* name) const { return paths_.GameDir + name; }
+  std::string AddonPath(const char* name) const { return FindFileAnyCase(paths_.ProgramDir, name); }
 
   // What the run needs but cannot make is checked before it writes anything, so that a run that
   // cannot succeed leaves the game folder as it was and the box names the cause: a game without
@@ -69,13 +71,13 @@ class TLaunchSequence {
   bool CheckBeforeWriting() {
     for (const char* name : {kAddonArchiveFile, kScriptTemplateFile}) {
       if (FileExists(AddonPath(name))) continue;
-      Fail("This file of the add-on is missing:\n" + form_.ProgramDir + name +
+      Fail("This file of the add-on is missing:\n" + paths_.ProgramDir + name +
                "\nPut the add-on's files beside the launcher.",
            "add-on file missing");
       return false;
     }
-    if (!CanCreateFilesIn(form_.GameDir)) {
-      Fail("The launcher cannot write to the game folder:\n" + form_.GameDir +
+    if (!CanCreateFilesIn(paths_.GameDir)) {
+      Fail("The launcher cannot write to the game folder:\n" + paths_.GameDir +
                "\nThe game needs the launcher's files there. Allow yourself to write to the "
                "folder, or use a copy of the game in a folder of your own.",
            "game folder not writable");
@@ -84,12 +86,27 @@ class TLaunchSequence {
     return true;
   }
 
-  // A game level is reported here; a user map's failures are reported by AcquireMap itself.
+  // A game level's failure is reported with the extraction's text, a user map's with its own.
   bool ObtainMap() {
-    if (!form_.RadioButton2->Checked()) return AcquireMap(form_);
-    ShowProgress("extracting selected map");
-    if (AcquireMap(form_)) return true;
-    Fail("extracting of the map failed", "map extraction error");
+    const TMapChoice& choice = options_.Map;
+    if (choice.GameLevel) ShowProgress("extracting selected map");
+    const TAcquireResult acquired = AcquireMap(choice, paths_.GameDir);
+    switch (acquired.Fault) {
+      case TAcquireFault::None:
+        return true;
+      case TAcquireFault::CannotExtract:
+        Fail("extracting of the map failed", "map extraction error");
+        return false;
+      case TAcquireFault::NoMapSelected:
+        Tell("No map selected", "");
+        return false;
+      case TAcquireFault::CannotCopy:
+        Tell(
+            "couldn't create the modified map file. Are\nyou running this program from a ROM "
+            "drive?",
+            "map modifying failed. Sorry :-(");
+        return false;
+    }
     return false;
   }
 
@@ -102,33 +119,27 @@ class TLaunchSequence {
     RestoreText();
   }
 
-  // Nothing else is painted while the files are prepared, so each step paints at once.
-  void ShowProgress(const char* text) {
-    form_.StatusBar1->SetPanelText(text);
-    form_.StatusBar1->Repaint();
-  }
-
-  // Shows at the status bar's next repaint.
-  void RestoreText() { form_.StatusBar1->SetPanelText(savedText_); }
+  void ShowProgress(const char* text) { context_.Progress.Show(text); }
+  void RestoreText() { context_.Progress.Restore(); }
 
   void Fail(const std::string& text, const char* title) {
-    form_.Dialogs().MessageBox(text, title, TMsgIcon::Stop, TMsgButtons::Ok);
+    context_.Dialogs.MessageBox(text, title, TMsgIcon::Stop, TMsgButtons::Ok);
+  }
+  // A box without an icon.
+  void Tell(const char* text, const char* title) {
+    context_.Dialogs.MessageBox(text, title, TMsgIcon::None, TMsgButtons::Ok);
   }
 
-  TForm1& form_;
+  const TRunContext& context_;
+  const TGamePaths& paths_;
+  const TRunOptions& options_;
   const bool launch_;
-  const std::string savedText_;
 };
 
 }  // namespace
 
-// A null Sender (from Button5Click) generates the map without starting the game.
-void TForm1::Button1Click(TControl* Sender) {
-  RunExclusive(*this, [&] { TLaunchSequence(*this, Sender != nullptr).Run(); });
-}
-
-void TForm1::Button5Click(TControl*) {
-  Button1Click(nullptr);
+void RunLaunchSequence(const TRunContext& context, const TRunOptions& options, TRunMode mode) {
+  TLaunchSequence(context, options, mode).Run();
 }
 
 }  // namespace zk

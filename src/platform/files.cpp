@@ -143,22 +143,23 @@ bool DeleteFile(const std::string& path) {
   return fs::remove(PathOf(path), error) && !error;
 }
 
-bool CopyFile(const std::string& from, const std::string& to) {
+TCopyResult CopyFile(const std::string& from, const std::string& to) {
   // A copy onto its own source would rewrite the file it reads, and callers that go on to edit
   // or delete the target would then edit or delete the source.
-  if (IsSameFile(from, to)) return false;
+  if (IsSameFile(from, to)) return {TCopyFault::SameFile};
   std::ifstream in(PathOf(from), std::ios::binary);
-  if (!in) return false;
+  if (!in) return {TCopyFault::CannotRead};
   TReplacingFile out(to);
-  if (!out.IsOpen()) return false;
+  if (!out.IsOpen()) return {TCopyFault::CannotWrite};
   char buffer[65536];
   while (in) {
     in.read(buffer, sizeof buffer);
     const std::streamsize got = in.gcount();
-    if (got > 0 && !out.Write(buffer, static_cast<std::size_t>(got))) return false;
+    if (got > 0 && !out.Write(buffer, static_cast<std::size_t>(got)))
+      return {TCopyFault::CannotWrite};
   }
-  if (in.bad()) return false;
-  return out.Commit();
+  if (in.bad()) return {TCopyFault::CannotRead};
+  return {out.Commit() ? TCopyFault::None : TCopyFault::CannotWrite};
 }
 
 bool ForceDirectories(const std::string& dir) {

@@ -27,10 +27,22 @@ bool IsRegularFile(const std::string& path);
 // Deletes a file; false when it could not be deleted (a missing file is a failure too).
 bool DeleteFile(const std::string& path);
 
+// Why a copy failed.
+enum class TCopyFault {
+  None,
+  SameFile,     // the target is the source itself, under another path or a link
+  CannotRead,   // the source is missing or cannot be read
+  CannotWrite,  // the target could not be written whole
+};
+struct TCopyResult {
+  TCopyFault Fault = TCopyFault::None;
+  explicit operator bool() const { return Fault == TCopyFault::None; }
+};
+
 // Copies a file, replacing an existing target. The target is written beside its final name and
 // renamed over it once complete, so a failed copy never leaves a truncated file behind. A copy
 // of a file onto itself (under any path or link) fails and writes nothing.
-bool CopyFile(const std::string& from, const std::string& to);
+TCopyResult CopyFile(const std::string& from, const std::string& to);
 
 // Creates a directory together with its missing parents; true when it exists afterwards.
 bool ForceDirectories(const std::string& dir);

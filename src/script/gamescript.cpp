@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "launch/gamefiles.h"
+#include "options/gamefiles.h"
 #include "platform/files.h"
+#include "script/placeholders.h"
 #include "script/substitution.h"
-#include "ui/mainform.h"
 
 namespace zk {
 
@@ -21,91 +21,88 @@ std::string Respawn(bool on) {
 std::string Number(int n) {
   return std::to_string(n);
 }
-std::string RateValue(const TTrackBar* rate) {
-  return Number(rate->Max() - rate->Position());
+// A shooting rate goes to the game as the pause between shots: the range's Max less it.
+std::string RateValue(int rate) {
+  return Number(kRateRange.Max - rate);
 }
 
-void AppendGameRows(TLines& v, const TForm1& f) {
-  v.push_back(Number(f.CSpinEdit4->Value()));
-  v.push_back(CommentedOutWhen(f.CheckBox5->Checked()));
-  v.push_back(CommentedOutWhen(!f.CheckBox4->Checked()));
-  v.push_back(CommentedOutWhen(!f.CheckBox3->Checked()));
-  v.push_back(Number(f.TrackBar27->Position()));
-  v.push_back(CommentedOutWhen(!f.CheckBox2->Checked()));
-  v.push_back(CommentedOutWhen(f.CheckBox12->Checked()));
-  v.push_back(Respawn(f.CheckBox1->Checked()));
-  v.push_back(Number(f.CSpinEdit3->Value() * 32));
-  v.push_back(Respawn(f.CheckBox8->Checked()));
-  v.push_back(Respawn(f.CheckBox7->Checked()));  // read even while disabled
-  v.push_back(CommentedOutWhen(!f.CheckBox9->Checked()));
-  v.push_back(CommentedOutWhen(!f.CheckBox10->Checked()));
+void AppendGameRows(TLines& v, const TBotSettings& b, const TGameOptions& g) {
+  v.push_back(Number(b.MaxHealth));
+  v.push_back(CommentedOutWhen(b.UseMedikit));
+  v.push_back(CommentedOutWhen(!b.Dodge));
+  v.push_back(CommentedOutWhen(!b.UseJetpack));
+  v.push_back(Number(b.SteroidUsage));
+  v.push_back(CommentedOutWhen(!b.UseExpander));
+  v.push_back(CommentedOutWhen(g.Reincarnation));
+  v.push_back(Respawn(b.RespawnBots));
+  v.push_back(Number(b.RespawnTime * 32));
+  v.push_back(Respawn(g.RespawnItems));
+  v.push_back(Respawn(g.RespawnMonsters));
+  v.push_back(CommentedOutWhen(!g.AllWeapons));
+  v.push_back(CommentedOutWhen(!g.AllItems));
   v.push_back("//");
-  for (const TTrackBar* speed :
-       {f.TrackBar7, f.TrackBar10, f.TrackBar8, f.TrackBar11, f.TrackBar6, f.TrackBar9})
-    v.push_back(Number(speed->Position()));
+  for (int speed :
+       {b.SwimSpeed, b.DodgeSwimSpeed, b.FlySpeed, b.DodgeFlySpeed, b.WalkSpeed, b.DodgeWalkSpeed})
+    v.push_back(Number(speed));
 }
 
-void AppendPreferenceRows(TLines& v, const TForm1& f) {
+void AppendPreferenceRows(TLines& v, const TBotSettings& b) {
   TPreferences prefs;
-  const TTrackBar* sliders[] = {f.TrackBar1, f.TrackBar2, f.TrackBar3, f.TrackBar4, f.TrackBar5};
-  for (size_t i = 0; i < prefs.size(); ++i) prefs[i] = {sliders[i]->Position(), sliders[i]->Tag};
+  for (size_t i = 0; i < prefs.size(); ++i) prefs[i] = {b.Preferences[i], kPreferenceWeapons[i]};
   const TPreferences sorted = SortPreferences(prefs);
   for (const TPreference& p : sorted) v.push_back(Number(p.tag));
   for (int weight : PreferenceWeights(sorted)) v.push_back(Number(weight));
 }
 
-void AppendPowerAndRelease(TLines& v, const std::string& command, const TTrackBar* power,
-                           const TTrackBar* release) {
-  v.push_back(RepeatText(command, power->Position()));
-  v.push_back(Number(ReleaseValue(release->Position())));
+void AppendPowerAndRelease(TLines& v, const std::string& command, const TWeaponHandling& w) {
+  v.push_back(RepeatText(command, w.Power));
+  v.push_back(Number(ReleaseValue(w.Release)));
 }
 
-// Power, release value, release Position, rate value.
-void AppendWeapon(TLines& v, const std::string& command, const TTrackBar* power,
-                  const TTrackBar* release, const TTrackBar* rate) {
-  AppendPowerAndRelease(v, command, power, release);
-  v.push_back(Number(release->Position()));
-  v.push_back(RateValue(rate));
+// Power, release value, release chance, rate value.
+void AppendWeapon(TLines& v, const std::string& command, const TWeaponHandling& w) {
+  AppendPowerAndRelease(v, command, w);
+  v.push_back(Number(w.Release));
+  v.push_back(RateValue(w.Rate));
 }
 
-// The expander or the shrinker, whichever CheckBox2 chooses; only its sliders are read.
-void AppendShrinkFreezeRows(TLines& v, const TForm1& f) {
-  const bool expander = f.CheckBox2->Checked();
-  const TTrackBar* release = expander ? f.TrackBar31 : f.TrackBar26;
-  AppendPowerAndRelease(v, expander ? "shoot GROWSPARK" : "shoot SHRINKER",
-                        expander ? f.TrackBar30 : f.TrackBar25, release);
+// The expander or the shrinker, whichever the bots use; only its values count.
+void AppendShrinkFreezeRows(TLines& v, const TBotSettings& b) {
+  const bool expander = b.UseExpander;
+  const TWeaponHandling& w = expander ? b.Expander : b.Shrinker;
+  AppendPowerAndRelease(v, expander ? "shoot GROWSPARK" : "shoot SHRINKER", w);
   v.push_back(expander ? "sound EXPANDERSHOOT" : "sound SHRINKER_FIRE");
-  v.push_back(Number(release->Position()));
-  v.push_back(RateValue(expander ? f.TrackBar29 : f.TrackBar24));
+  v.push_back(Number(w.Release));
+  v.push_back(RateValue(w.Rate));
 }
 
-void AppendWeaponRows(TLines& v, const TForm1& f) {
-  v.push_back(RepeatText("addphealth -5", f.TrackBar28->Position()));
-  AppendWeapon(v, "shoot SHOTSPARK1", f.TrackBar13, f.TrackBar14, f.TrackBar12);
-  AppendWeapon(v, "shoot SHOTGUN", f.TrackBar16, f.TrackBar17, f.TrackBar15);
-  AppendWeapon(v, "shoot CHAINGUN", f.TrackBar19, f.TrackBar20, f.TrackBar18);
-  AppendShrinkFreezeRows(v, f);
-  AppendWeapon(v, "spawn FAKE_RPG", f.TrackBar22, f.TrackBar23, f.TrackBar21);
-  v.push_back(CommentedOutWhen(f.CheckBox6->Checked()));
+void AppendWeaponRows(TLines& v, const TBotSettings& b) {
+  v.push_back(RepeatText("addphealth -5", b.FootPower));
+  AppendWeapon(v, "shoot SHOTSPARK1", b.Pistol);
+  AppendWeapon(v, "shoot SHOTGUN", b.Shotgun);
+  AppendWeapon(v, "shoot CHAINGUN", b.Chaingun);
+  AppendShrinkFreezeRows(v, b);
+  AppendWeapon(v, "spawn FAKE_RPG", b.Rpg);
+  v.push_back(CommentedOutWhen(b.UsePipebombs));
 }
 
 }  // namespace
 
-TLines BuildScriptValues(const TForm1& form) {
+TLines BuildScriptValues(const TBotSettings& bots, const TGameOptions& game) {
   TLines values;
   values.reserve(52);
-  AppendGameRows(values, form);
-  AppendPreferenceRows(values, form);
-  AppendWeaponRows(values, form);
+  AppendGameRows(values, bots, game);
+  AppendPreferenceRows(values, bots);
+  AppendWeaponRows(values, bots);
   return values;
 }
 
-bool WriteGameScript(TForm1& form) {
-  const std::string templateFile = FindFileAnyCase(form.ProgramDir, kScriptTemplateFile);
+bool WriteGameScript(const TGamePaths& paths, const TBotSettings& bots, const TGameOptions& game) {
+  const std::string templateFile = FindFileAnyCase(paths.ProgramDir, kScriptTemplateFile);
   if (!FileExists(templateFile)) return false;
   TLines lines = LoadLines(templateFile);
-  SubstitutePlaceholders(lines, form.Memo6->Lines(), BuildScriptValues(form));
-  SaveLines(form.GameDir + kGameScriptFile, lines);
+  SubstitutePlaceholders(lines, ScriptPlaceholders(), BuildScriptValues(bots, game));
+  SaveLines(paths.GameDir + kGameScriptFile, lines);
   return true;
 }
 

@@ -1,9 +1,8 @@
 #include "script/modeldefs.h"
 
-#include "launch/gamefiles.h"
+#include "options/gamefiles.h"
 #include "platform/files.h"
 #include "platform/textfile.h"
-#include "ui/mainform.h"
 
 namespace zk {
 
@@ -51,11 +50,11 @@ TLines ModelDefinitionLines() {
 
 }  // namespace
 
-std::string WriteModelDefinitions(const TForm1& form) {
+std::string WriteModelDefinitions(const std::string& gameDir) {
   const std::string model = kPlayerModelFiles;
-  if (!FileExists(FindFileAnyCase(form.GameDir, model + ".md3"))) return {};
-  if (!FileExists(FindFileAnyCase(form.GameDir, model + ".jpg"))) return {};
-  SaveLines(form.GameDir + kModelDefinitionsFile, ModelDefinitionLines());
+  if (!FileExists(FindFileAnyCase(gameDir, model + ".md3"))) return {};
+  if (!FileExists(FindFileAnyCase(gameDir, model + ".jpg"))) return {};
+  SaveLines(gameDir + kModelDefinitionsFile, ModelDefinitionLines());
   return std::string(" /h") + kModelDefinitionsFile;
 }
 

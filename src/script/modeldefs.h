@@ -5,10 +5,9 @@
 
 namespace zk {
 
-class TForm1;
-
-// Writes GameDir + "zebkin.def" when both model files exist (their names in any letter case) and returns " /hzebkin.def";
-// otherwise writes nothing and returns the empty text. Raises EFCreateError on a failed write.
-std::string WriteModelDefinitions(const TForm1& form);
+// Writes GameDir + "zebkin.def" when both model files exist (their names in any letter case) and
+// returns " /hzebkin.def"; otherwise writes nothing and returns the empty text. Raises
+// EFCreateError on a failed write.
+std::string WriteModelDefinitions(const std::string& gameDir);
 
 }  // namespace zk

@@ -4,8 +4,8 @@
 #include "settings/settingsfiles.h"
 
 #include "platform/files.h"
+#include "platform/textfile.h"
 #include "settings/settingsformat.h"
-#include "ui/mainform.h"
 
 namespace zk {
 
@@ -37,72 +37,57 @@ bool AskSettingsName(IDialogs& dialogs, const std::string& programDir, std::stri
 
 }  // namespace
 
-void TForm1::Button3Click(TControl* Sender) {
-  if (!Sender) {
-    SaveLines(LastSettingsPath(ProgramDir), BuildSettingsLines(*this));
-    return;
-  }
-  std::string name;
-  bool isNew = false;
-  if (!AskSettingsName(Dialogs(), ProgramDir, name, isNew)) return;
-  ForceDirectories(SettingsFolder(ProgramDir));  // a failure shows in the write below
-  SaveLines(NamedSettingsPath(ProgramDir, name), BuildSettingsLines(*this));
-  // Listed only once its file exists, so a failed write leaves no name without a file.
-  if (isNew) ComboBox1->InsertItem(SettingsNameInsertIndex(ComboBox1->Items(), name), name);
+std::vector<std::string> ListSavedSettings(const std::string& programDir) {
+  return ListDirectory(SettingsFolder(programDir), "*.zks", true, true);
 }
 
-void TForm1::ComboBox1Change(TControl* Sender) {
-  if (!Sender) {
-    // The last-used set: anything missing or short is simply not restored.
-    const std::string path = LastSettingsPath(ProgramDir);
-    if (!FileExists(path)) return;
-    const TLines lines = LoadLines(path);
-    if (lines.size() < static_cast<std::size_t>(kSettingsLineCount)) return;
-    ApplySettingsLines(*this, lines);
-    return;
-  }
-  const int index = ComboBox1->ItemIndex();
-  if (index < 0) return;
-  const std::string path = NamedSettingsPath(ProgramDir, ComboBox1->Text());
+void SaveLastSettings(const std::string& programDir, const TBotSettings& settings) {
+  SaveLines(LastSettingsPath(programDir), SettingsLines(settings));
+}
+
+std::optional<TBotSettings> LoadLastSettings(const std::string& programDir) {
+  const std::string path = LastSettingsPath(programDir);
+  if (!FileExists(path)) return std::nullopt;
+  const TLines lines = LoadLines(path);
+  if (lines.size() < static_cast<std::size_t>(kSettingsLineCount)) return std::nullopt;
+  return SettingsFromLines(lines);
+}
+
+std::optional<TSavedName> SaveNamedSettings(IDialogs& dialogs, const std::string& programDir,
+                                            const TBotSettings& settings) {
+  TSavedName saved;
+  if (!AskSettingsName(dialogs, programDir, saved.Name, saved.IsNew)) return std::nullopt;
+  ForceDirectories(SettingsFolder(programDir));  // a failure shows in the write below
+  SaveLines(NamedSettingsPath(programDir, saved.Name), SettingsLines(settings));
+  return saved;
+}
+
+std::optional<TBotSettings> LoadNamedSettings(IDialogs& dialogs, const std::string& programDir,
+                                              const std::string& name) {
+  const std::string path = NamedSettingsPath(programDir, name);
   if (!FileExists(path)) {
-    ShowStop(Dialogs(),
+    ShowStop(dialogs,
              "This settings file no longer exists. looks\n"
              "like you're trying to crash this program...",
              "file is gone");
-    return;
+    return std::nullopt;
   }
   const TLines lines = LoadLines(path);
   if (lines.size() < static_cast<std::size_t>(kSettingsLineCount)) {
-    ShowStop(Dialogs(), "This file is corrupt. Sorry :-(", "file corrupt");
-    return;
+    ShowStop(dialogs, "This file is corrupt. Sorry :-(", "file corrupt");
+    return std::nullopt;
   }
-  ApplySettingsLines(*this, lines);
+  return SettingsFromLines(lines);
 }
 
-void TForm1::Button4Click(TControl*) {
-  const int index = ComboBox1->ItemIndex();
-  if (index < 0) return;
-  const std::string path = NamedSettingsPath(ProgramDir, ComboBox1->Text());
-  if (FileExists(path) && !DeleteFile(path)) {
-    Dialogs().MessageBox(
-        "Could not delete the settings file. Are you\nrunning this program from a ROM drive?",
-        "couldn't delete file. Sorry :-(", TMsgIcon::None, TMsgButtons::Ok);
-    return;
-  }
-  ComboBox1->DeleteItem(index);
-  ComboBox1->SetItemIndex(-1);
-}
-
-void TForm1::FormClose(TControl*) {
-  Button3Click(nullptr);
-}
-
-void TForm1::LoadSettingsAtStartUp() {
-  ComboBox1->AddItems(ListDirectory(SettingsFolder(ProgramDir), "*.zks", true, true));
-  ComboBox1->SetItemIndex(-1);  // the list starts with nothing picked
-  // An existing but unreadable last-used file ends start-up with its error: running on with the
-  // defaults would write them over the user's set at close.
-  ComboBox1Change(nullptr);
+bool DeleteNamedSettings(IDialogs& dialogs, const std::string& programDir,
+                         const std::string& name) {
+  const std::string path = NamedSettingsPath(programDir, name);
+  if (!FileExists(path) || DeleteFile(path)) return true;
+  dialogs.MessageBox(
+      "Could not delete the settings file. Are you\nrunning this program from a ROM drive?",
+      "couldn't delete file. Sorry :-(", TMsgIcon::None, TMsgButtons::Ok);
+  return false;
 }
 
 }  // namespace zk

@@ -1,9 +1,13 @@
 #pragma once
-// Bot settings files: where named sets and the last-used set live, how names are checked and
-// ordered, and the directory listing used at start-up. Paths and names are UTF-8.
+// Bot settings files: named sets in the folder "botsettings" beside the launcher, and the
+// last-used set restored at start-up and saved at close. Paths and names are UTF-8.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "options/botsettings.h"
+#include "platform/dialogs.h"
 
 namespace zk {
 
@@ -28,5 +32,35 @@ int SettingsNameInsertIndex(const std::vector<std::string>& items, const std::st
 // optionally sorted by the locale-aware comparison that ignores case.
 std::vector<std::string> ListDirectory(const std::string& dir, const std::string& mask,
                                        bool stripExtension, bool sort);
+
+// The names of the saved sets, sorted as the list shows them.
+std::vector<std::string> ListSavedSettings(const std::string& programDir);
+
+// Writes the last-used set, without a question. File errors are raised (EFCreateError).
+void SaveLastSettings(const std::string& programDir, const TBotSettings& settings);
+
+// The last-used set; none when its file is missing or too short. A file that exists but cannot
+// be read raises its error (EFOpenError): running on with the defaults would write them over the
+// player's set at close.
+std::optional<TBotSettings> LoadLastSettings(const std::string& programDir);
+
+// A set saved under a name the player gave.
+struct TSavedName {
+  std::string Name;
+  bool IsNew = false;  // no file of that name was there: the list needs it
+};
+
+// Asks for a name (again after a refused or not-to-be-overwritten one) and saves the set under
+// it; none when the player cancelled. File errors are raised (EFCreateError).
+std::optional<TSavedName> SaveNamedSettings(IDialogs& dialogs, const std::string& programDir,
+                                            const TBotSettings& settings);
+
+// The named set; none, after saying why, when its file is gone or too short.
+std::optional<TBotSettings> LoadNamedSettings(IDialogs& dialogs, const std::string& programDir,
+                                              const std::string& name);
+
+// Deletes the named set's file; false, after saying so, when it exists and cannot be deleted (the
+// list then keeps the name). A file already gone counts as deleted.
+bool DeleteNamedSettings(IDialogs& dialogs, const std::string& programDir, const std::string& name);
 
 }  // namespace zk

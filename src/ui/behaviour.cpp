@@ -1,10 +1,11 @@
 // The window's own reactions that keep the options consistent with each other.
 
+#include "ui/levels.h"
 #include "ui/mainform.h"
 
 namespace zk {
 
-void TForm1::CheckBox2Click(TControl*) {
+void TForm1::FollowExpanderChoice() {
   // Only the row that the box selects can be edited; the other keeps its positions.
   const bool expander = CheckBox2->Checked();
   for (TControl* shrinker : {static_cast<TControl*>(TrackBar24), static_cast<TControl*>(TrackBar25),
@@ -13,6 +14,10 @@ void TForm1::CheckBox2Click(TControl*) {
   for (TControl* row : {static_cast<TControl*>(TrackBar29), static_cast<TControl*>(TrackBar30),
                         static_cast<TControl*>(TrackBar31), static_cast<TControl*>(Label33)})
     row->SetEnabled(expander);
+}
+
+void TForm1::CheckBox2Click(TControl*) {
+  FollowExpanderChoice();
 }
 
 void TForm1::Button2Click(TControl*) {
@@ -24,10 +29,8 @@ void TForm1::Button2Click(TControl*) {
 }
 
 void TForm1::ComboBox3Change(TControl*) {
-  const TMemo* levels[] = {Memo2, Memo3, Memo4, Memo5};
-  const int episode = ComboBox3->ItemIndex();
   ComboBox4->ClearItems();
-  if (episode >= 0 && episode < 4) ComboBox4->AddItems(levels[episode]->Lines());
+  ComboBox4->AddItems(LevelNames(ComboBox3->ItemIndex()));
   ComboBox4->SetItemIndex(0);
   RadioButton1->SetChecked(false);
   RadioButton2->SetChecked(true);

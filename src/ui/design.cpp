@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "options/botsettings.h"
+#include "ui/levels.h"
 #include "ui/mainform.h"
-#include "ui/placeholders.h"
 
 namespace zk {
 
@@ -13,21 +14,6 @@ namespace {
 
 const char* const kCredits = "Zeb-Kin Setup 1.0 - bots for Duke Nukem 3D - by the Zeb-Kin team";
 
-const std::vector<std::string> kEpisodes = {"L.A. Meltdown", "Lunar Apocalypse", "Shrapnel City",
-                                            "The Birth"};
-const std::vector<std::string> kEpisode1 = {"Hollywood Holocaust", "Redlight District",
-                                            "Death Row",           "Toxic Dump",
-                                            "The Abyss",           "Launch Facility"};
-const std::vector<std::string> kEpisode2 = {
-    "Spaceport",          "Incubator",        "Warp Factor",   "Fusion Station",
-    "Occupied Territory", "Tiberius Station", "Lunar Reactor", "Dark Side",
-    "Overlord",           "Spin Cycle",       "Lunatic Fringe"};
-const std::vector<std::string> kEpisode3 = {
-    "Raw Meat",   "Bank Roll",  "Flood Zone", "L.A. Rumble", "Movie Set", "Rabit Transit",
-    "Fahrenheit", "Hotel Hell", "Stadium",    "Tier Drops",  "Freeway"};
-const std::vector<std::string> kEpisode4 = {
-    "It's impossible", "Duke-Burger",   "Shop-N-Bag", "Babe Land", "Pigsty", "Going Postal",
-    "XXX-Stacy",       "Critical Mass", "Derelict",   "The Queen", "Area 51"};
 const std::vector<std::string> kDifficulties = {"No monsters", "Piece of cake", "Let's rock",
                                                 "Come get some", "Damn I'm good"};
 
@@ -61,13 +47,6 @@ TGroupBox* AddGroup(TControl* parent, const char* name, TBounds bounds, const ch
   auto* group = parent->Add<TGroupBox>(name, bounds, caption);
   group->SetFont(kGroupCaption);
   return group;
-}
-
-// A fixed list: invisible, its lines are data.
-TMemo* AddList(TControl* parent, const char* name, const std::vector<std::string>& lines) {
-  auto* memo = parent->Add<TMemo>(name, TBounds{}, lines);
-  memo->SetVisible(false);
-  return memo;
 }
 
 }  // namespace
@@ -116,8 +95,8 @@ void TForm1::BuildGameSettingsPage() {
   Button2 = GroupBox2->Add<TButton>("Button2", TBounds{328, 16, 49, 21}, "Browse");
   RadioButton2 =
       GroupBox2->Add<TRadioButton>("RadioButton2", TBounds{8, 48, 113, 17}, "Duke3D map", true);
-  ComboBox3 = GroupBox2->Add<TComboBox>("ComboBox3", TBounds{96, 48, 137, 21}, kEpisodes, 0);
-  ComboBox4 = GroupBox2->Add<TComboBox>("ComboBox4", TBounds{240, 48, 137, 21}, kEpisode1, 0);
+  ComboBox3 = GroupBox2->Add<TComboBox>("ComboBox3", TBounds{96, 48, 137, 21}, EpisodeNames(), 0);
+  ComboBox4 = GroupBox2->Add<TComboBox>("ComboBox4", TBounds{240, 48, 137, 21}, LevelNames(0), 0);
   ComboBox4->DropDownCount = 11;
   CheckBox11 =
       GroupBox2->Add<TCheckBox>("CheckBox11", TBounds{64, 80, 97, 17}, "record a demo", false);
@@ -152,12 +131,6 @@ void TForm1::BuildGameSettingsPage() {
                                         "start with all weapons", false);
   CheckBox10 = GroupBox6->Add<TCheckBox>("CheckBox10", TBounds{24, 64, 105, 17},
                                          "start with all items", false);
-
-  Memo2 = AddList(page, "Memo2", kEpisode1);
-  Memo3 = AddList(page, "Memo3", kEpisode2);
-  Memo4 = AddList(page, "Memo4", kEpisode3);
-  Memo5 = AddList(page, "Memo5", kEpisode4);
-  Memo6 = AddList(page, "Memo6", ScriptPlaceholders());
 }
 
 void TForm1::BuildBotOptionsPage() {
@@ -173,16 +146,18 @@ void TForm1::BuildBotOptionsPage() {
   Label22 = GroupBox4->Add<TLabel>("Label22", 16, 120, "in the water");
   Label23 = GroupBox4->Add<TLabel>("Label23", 16, 136, "in the air");
   Label30 = GroupBox4->Add<TLabel>("Label30", 8, 160, "steroid usage");
-  const auto speed = [&](const char* name, int top, int min, int max, int position) {
-    return GroupBox4->Add<TTrackBar>(name, TBounds{88, top, 86, 16}, min, max, position, false);
+  const TBotSettings defaults;
+  const auto speed = [&](const char* name, int top, TRange range, int position) {
+    return GroupBox4->Add<TTrackBar>(name, TBounds{88, top, 86, 16}, range.Min, range.Max, position,
+                                     false);
   };
-  TrackBar6 = speed("TrackBar6", 32, 10, 700, 125);
-  TrackBar7 = speed("TrackBar7", 48, 10, 700, 75);
-  TrackBar8 = speed("TrackBar8", 64, 10, 700, 110);
-  TrackBar9 = speed("TrackBar9", 104, 10, 700, 150);
-  TrackBar10 = speed("TrackBar10", 120, 10, 700, 100);
-  TrackBar11 = speed("TrackBar11", 136, 10, 700, 130);
-  TrackBar27 = speed("TrackBar27", 160, 0, 255, 64);
+  TrackBar6 = speed("TrackBar6", 32, kSpeedRange, defaults.WalkSpeed);
+  TrackBar7 = speed("TrackBar7", 48, kSpeedRange, defaults.SwimSpeed);
+  TrackBar8 = speed("TrackBar8", 64, kSpeedRange, defaults.FlySpeed);
+  TrackBar9 = speed("TrackBar9", 104, kSpeedRange, defaults.DodgeWalkSpeed);
+  TrackBar10 = speed("TrackBar10", 120, kSpeedRange, defaults.DodgeSwimSpeed);
+  TrackBar11 = speed("TrackBar11", 136, kSpeedRange, defaults.DodgeFlySpeed);
+  TrackBar27 = speed("TrackBar27", 160, kSteroidRange, defaults.SteroidUsage);
 
   GroupBox1 = AddGroup(page, "GroupBox1", {190, 8, 209, 185}, "  weapon preference  ");
   Label8 = GroupBox1->Add<TLabel>("Label8", 8, 20, "pistol");
@@ -192,22 +167,26 @@ void TForm1::BuildBotOptionsPage() {
   Label12 = GroupBox1->Add<TLabel>("Label12", 8, 112, "shrinker /");
   Label32 = GroupBox1->Add<TLabel>("Label32", 8, 124, "expander");
   // The Tag is the weapon's number in the game script.
-  const auto preference = [&](const char* name, int top, int tag) {
-    auto* slider = GroupBox1->Add<TTrackBar>(name, TBounds{64, top, 137, 21}, 1, 51, 1, false);
-    slider->Tag = tag;
+  const auto preference = [&](const char* name, int top, int weapon) {
+    auto* slider =
+        GroupBox1->Add<TTrackBar>(name, TBounds{64, top, 137, 21}, kPreferenceRange.Min,
+                                  kPreferenceRange.Max, defaults.Preferences[weapon], false);
+    slider->Tag = kPreferenceWeapons[static_cast<std::size_t>(weapon)];
     return slider;
   };
   TrackBar1 = preference("TrackBar1", 18, 0);
-  TrackBar2 = preference("TrackBar2", 42, 3);
-  TrackBar3 = preference("TrackBar3", 66, 5);
-  TrackBar4 = preference("TrackBar4", 90, 9);
-  TrackBar5 = preference("TrackBar5", 114, 25);
+  TrackBar2 = preference("TrackBar2", 42, 1);
+  TrackBar3 = preference("TrackBar3", 66, 2);
+  TrackBar4 = preference("TrackBar4", 90, 3);
+  TrackBar5 = preference("TrackBar5", 114, 4);
   CheckBox6 =
       GroupBox1->Add<TCheckBox>("CheckBox6", TBounds{8, 152, 145, 17}, "Use Pipebombs", true);
 
   GroupBox7 = AddGroup(page, "GroupBox7", {8, 200, 393, 81}, "  miscellaneous  ");
   Label5 = GroupBox7->Add<TLabel>("Label5", 16, 28, "Bots maximum health");
-  CSpinEdit4 = GroupBox7->Add<TCSpinEdit>("CSpinEdit4", TBounds{40, 43, 73, 22}, 10, 4000, 10, 200);
+  CSpinEdit4 =
+      GroupBox7->Add<TCSpinEdit>("CSpinEdit4", TBounds{40, 43, 73, 22}, kMaxHealthRange.Min,
+                                 kMaxHealthRange.Max, 10, defaults.MaxHealth);
   Label7 = GroupBox7->Add<TLabel>("Label7", 151, 12, "Bots can");
   CheckBox5 = GroupBox7->Add<TCheckBox>("CheckBox5", TBounds{168, 24, 81, 17}, "Use Medikit", true);
   CheckBox4 = GroupBox7->Add<TCheckBox>("CheckBox4", TBounds{168, 40, 57, 17}, "Dodge", true);
@@ -215,7 +194,9 @@ void TForm1::BuildBotOptionsPage() {
   CheckBox1 =
       GroupBox7->Add<TCheckBox>("CheckBox1", TBounds{280, 16, 97, 17}, "respawn zeb-kin ", true);
   Label4 = GroupBox7->Add<TLabel>("Label4", 296, 32, "respawn time");
-  CSpinEdit3 = GroupBox7->Add<TCSpinEdit>("CSpinEdit3", TBounds{280, 51, 97, 22}, 0, 600, 1, 10);
+  CSpinEdit3 =
+      GroupBox7->Add<TCSpinEdit>("CSpinEdit3", TBounds{280, 51, 97, 22}, kRespawnTimeRange.Min,
+                                 kRespawnTimeRange.Max, 1, defaults.RespawnTime);
 }
 
 void TForm1::BuildWeaponsPage() {
@@ -224,14 +205,18 @@ void TForm1::BuildWeaponsPage() {
   Label14 = page->Add<TLabel>("Label14", 200, 32, "shooting power");
   Label15 = page->Add<TLabel>("Label15", 288, 32, "trigger release chance");
 
+  const TWeaponHandling defaults;
   const auto rate = [&](const char* name, int top) {
-    return page->Add<TTrackBar>(name, TBounds{88, top, 89, 25}, 0, 48, 0, false);
+    return page->Add<TTrackBar>(name, TBounds{88, top, 89, 25}, kRateRange.Min, kRateRange.Max,
+                                defaults.Rate, false);
   };
   const auto power = [&](const char* name, int top) {
-    return page->Add<TTrackBar>(name, TBounds{192, top, 89, 25}, 1, 7, 1, true);
+    return page->Add<TTrackBar>(name, TBounds{192, top, 89, 25}, kPowerRange.Min, kPowerRange.Max,
+                                defaults.Power, true);
   };
   const auto release = [&](const char* name, int top) {
-    return page->Add<TTrackBar>(name, TBounds{296, top, 89, 25}, 0, 100, 10, false);
+    return page->Add<TTrackBar>(name, TBounds{296, top, 89, 25}, kReleaseRange.Min,
+                                kReleaseRange.Max, defaults.Release, false);
   };
 
   Label31 = page->Add<TLabel>("Label31", 8, 56, "mighty foot");

@@ -1,9 +1,10 @@
 #include "ui/mainform.h"
 
-#include "launch/gamefiles.h"
+#include "options/gamefiles.h"
 #include "platform/application.h"
 #include "platform/gamestart.h"
 #include "platform/sysutils.h"
+#include "settings/settingsfiles.h"
 
 namespace zk {
 
@@ -23,7 +24,9 @@ TForm1::TForm1(const std::string& exeFile, IDialogs& dialogs, IProcessRunner& ru
     terminateRequested_ = true;
     return;
   }
-  LoadSettingsAtStartUp();
+  ComboBox1->AddItems(ListSavedSettings(ProgramDir));
+  ComboBox1->SetItemIndex(-1);  // the list starts with nothing picked
+  RestoreLastSettings();
 }
 
 TForm1::~TForm1() = default;

@@ -1,15 +1,18 @@
 #pragma once
-// The single main window, as a plain model. Its controls are the whole option model: every
-// subsystem reads the controls it needs, by name, when it runs. The handlers of each subsystem
-// are members declared here and defined in that subsystem's folder. A backend (platform/qt,
+// The single main window, as a plain model. Its controls hold the options; ui/options reads
+// them into plain values (and shows values back), and the subsystems work from those values
+// alone. The handlers call the window's named operations. A backend (platform/qt,
 // platform/win32) shows the window and binds its controls; the logic needs none.
 
 #include <array>
 #include <string>
 
+#include "launch/launchsequence.h"
+#include "options/runoptions.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
+#include "ui/runprotocol.h"
 
 namespace zk {
 
@@ -29,31 +32,41 @@ class TForm1 : public TForm {
   // Set once at start-up; both end in the path delimiter (GameDir only normally).
   std::string ProgramDir;
   std::string GameDir;
-  // Entry i is TrackBar(i + 1); its order is part of the settings file format.
+  TGamePaths Paths() const { return {ProgramDir, GameDir}; }
+  // Entry i is TrackBar(i + 1), in the order of SliderEntries().
   std::array<TTrackBar*, 31> SliderTable{};
 
-  // The run protocol (ui/runprotocol): while LAUNCH waits for the game a second run is refused
-  // and a close is held until the run's cleanup is done (then the window closes itself).
-  bool RunInProgress = false;
-  bool CloseAfterRun = false;
-  // The window's close: held during a run, otherwise FormClose (its error reported once) and
-  // the window closes.
+  // Whether LAUNCH or "generate map" is under way (waiting for the game, say).
+  bool Running() const { return runs_.Running(); }
+  // The window's close: held during a run (the window closes once the run has cleaned up),
+  // otherwise FormClose (its error reported once) and the window closes.
   bool CloseQuery() override;
 
-  // --- Handlers. With a null Sender each runs its programmatic variant. ---
-  // Window behaviour (ui/).
+  // --- Operations, named; the handlers below call them. ---
+  // Prepares the files and starts the game, or only prepares them and keeps the map. One run
+  // at a time: while one waits for the game, another is not started.
+  void Launch();
+  void GenerateMap();
+  // The last-used bot settings, saved at close and restored at start-up.
+  void SaveLastSettings();
+  void RestoreLastSettings();
+  // The named sets: save the options under a name asked for, load the picked one, delete it.
+  void SaveSettingsAs();
+  void LoadPickedSettings();
+  void DeletePickedSettings();
+  // The rows of the shrinker or of the expander, whichever CheckBox2 chooses, can be edited.
+  void FollowExpanderChoice();
+
+  // --- Handlers, as the design binds them. ---
   void CheckBox2Click(TControl* Sender);
   void Button2Click(TControl* Sender);
   void ComboBox3Change(TControl* Sender);
   void ComboBox4Change(TControl* Sender);
   void ComboBox2Change(TControl* Sender);
-  // Bot settings files (settings/).
   void Button3Click(TControl* Sender);
   void Button4Click(TControl* Sender);
   void ComboBox1Change(TControl* Sender);
   void FormClose(TControl* Sender);
-  void LoadSettingsAtStartUp();
-  // Launch (launch/).
   void Button1Click(TControl* Sender);
   void Button5Click(TControl* Sender);
 
@@ -95,11 +108,6 @@ class TForm1 : public TForm {
   TCheckBox* CheckBox8;
   TCheckBox* CheckBox9;
   TCheckBox* CheckBox10;
-  TMemo* Memo2;
-  TMemo* Memo3;
-  TMemo* Memo4;
-  TMemo* Memo5;
-  TMemo* Memo6;
 
   // Page "bot options".
   TGroupBox* GroupBox4;
@@ -190,10 +198,12 @@ class TForm1 : public TForm {
   TNotifyEvent Guarded(void (TForm1::*handler)(TControl*));
   void LocateGame(const std::string& exeFile);
   bool GameFound() const;
+  void Run(TRunMode mode);
 
   IDialogs& dialogs_;
   IProcessRunner& runner_;
   bool terminateRequested_ = false;
+  TRunProtocol runs_;
 };
 
 }  // namespace zk

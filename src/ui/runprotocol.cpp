@@ -1,47 +1,44 @@
 #include "ui/runprotocol.h"
 
-#include "platform/application.h"
-#include "ui/mainform.h"
-
 namespace zk {
 
 namespace {
 
-// Marks the window busy for one run, whichever way the run ends.
-class TRunInProgress {
+// Frees the protocol when the run ends, whichever way it ends.
+class TEndOfRun {
  public:
-  explicit TRunInProgress(TForm1& form) : form_(form) { form_.RunInProgress = true; }
-  ~TRunInProgress() {
-    form_.RunInProgress = false;
-    if (form_.CloseAfterRun) {
-      form_.CloseAfterRun = false;
-      form_.Close();  // CloseQuery never throws
-    }
+  TEndOfRun(bool& running, bool& closeHeld, const std::function<void()>& close)
+      : running_(running), closeHeld_(closeHeld), close_(close) {
+    running_ = true;
   }
-  TRunInProgress(const TRunInProgress&) = delete;
-  TRunInProgress& operator=(const TRunInProgress&) = delete;
+  ~TEndOfRun() {
+    running_ = false;
+    if (!closeHeld_) return;
+    closeHeld_ = false;
+    close_();  // the window's close, which reports its own errors
+  }
+  TEndOfRun(const TEndOfRun&) = delete;
+  TEndOfRun& operator=(const TEndOfRun&) = delete;
 
  private:
-  TForm1& form_;
+  bool& running_;
+  bool& closeHeld_;
+  const std::function<void()>& close_;
 };
 
 }  // namespace
 
-void RunExclusive(TForm1& form, const std::function<void()>& run) {
-  if (form.RunInProgress) return;
-  TRunInProgress busy(form);
+bool TRunProtocol::Run(const std::function<void()>& run, const std::function<void()>& close) {
+  if (running_) return false;
+  TEndOfRun end(running_, closeHeld_, close);
   run();
+  return true;
 }
 
-bool TForm1::CloseQuery() {
-  if (RunInProgress) {
-    // The generated files must not outlive the launcher: close once the run has cleaned up.
-    CloseAfterRun = true;
-    return false;
-  }
-  // A failed save of the last-used settings is reported once; the window closes all the same.
-  RunGuarded(Dialogs(), [this] { FormClose(this); });
-  return true;
+bool TRunProtocol::MayClose() {
+  if (!running_) return true;
+  closeHeld_ = true;
+  return false;
 }
 
 }  // namespace zk

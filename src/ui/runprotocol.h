@@ -1,17 +1,27 @@
 #pragma once
-// The window's run protocol for LAUNCH and "generate map": one run at a time, the window busy
-// while it lasts, and a close asked for meanwhile held until the run has cleaned up.
+// The run protocol of LAUNCH and "generate map": one run at a time, and a close asked for during
+// a run held until the run has cleaned up. Plain state, no window.
 
 #include <functional>
 
 namespace zk {
 
-class TForm1;
+class TRunProtocol {
+ public:
+  // Runs run, unless another run is under way: a second run would work over the same files, so
+  // it is not started (false). However run ends, an exception included, the protocol is free
+  // afterwards, and a close held during the run is carried out by calling close.
+  bool Run(const std::function<void()>& run, const std::function<void()>& close);
 
-// Runs run as the window's one run. While another run waits for the game this returns at once:
-// a second run would work over the same files. However run ends (an exception included), the
-// window is free again afterwards and a close held during the run is carried out through
-// TForm::Close.
-void RunExclusive(TForm1& form, const std::function<void()>& run);
+  // Whether the window may close now. During a run it may not: the generated files must not
+  // outlive the launcher, so the close is held for the run's end.
+  bool MayClose();
+
+  bool Running() const { return running_; }
+
+ private:
+  bool running_ = false;
+  bool closeHeld_ = false;
+};
 
 }  // namespace zk

@@ -100,7 +100,7 @@ TEST(LaunchEndToEnd, FullLaunchHandsTheGameEverythingAndTidiesUp) {
 
   EXPECT_TRUE(GeneratedLeft(game.folder).empty());
   EXPECT_EQ(form.StatusBar1->PanelText(), saved);
-  EXPECT_FALSE(form.RunInProgress);
+  EXPECT_FALSE(form.Running());
 }
 
 TEST(LaunchEndToEnd, GameThatCannotStartIsExplained) {

@@ -134,8 +134,6 @@ TEST_F(MainWindow, GroupCaptionsSlidersAndMemosAsDesigned) {
     EXPECT_EQ(slider->isEnabled(), bar->Enabled());
   }
 
-  for (TMemo* m : {w.Memo2, w.Memo3, w.Memo4, w.Memo5, w.Memo6})
-    EXPECT_TRUE(Widget(m)->isHidden()) << m->Name();
   EXPECT_FALSE(Widget(w.Edit1)->isEnabled());
   EXPECT_EQ(Widget<QComboBox>(w.ComboBox4)->maxVisibleItems(), 11);
 

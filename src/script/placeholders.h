@@ -6,7 +6,7 @@
 namespace zk {
 
 // The game script template's 52 placeholder names, in their fixed order: placeholder k is
-// replaced by value k of the script values. The window holds them as the lines of Memo6.
+// replaced by value k of the script values.
 inline std::vector<std::string> ScriptPlaceholders() {
   return {"%ZEBKINSTRENGTH%",
           "%USEMEDKIT%",
