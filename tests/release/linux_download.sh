@@ -29,7 +29,7 @@ without_qt() {
 }
 
 if ! xvfb_is_inner "$@"; then
-  archive=$1 standin=$2 demotool=$3 work=$4
+  archive=$1 standin=$2 demotool=$3 work=$(realpath -m "$4")
   rm -rf "$work" && mkdir -p "$work"
   size=$(stat -c %s "$archive")
   [ "$size" -le $((25 * 1024 * 1024)) ] || fail "$archive is $size bytes, more than 25 MB"

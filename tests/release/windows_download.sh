@@ -13,7 +13,9 @@ windows_dlls="advapi32 comctl32 comdlg32 gdi32 kernel32 msvcrt ole32 oleaut32 sh
   user32 uxtheme version"
 
 if ! xvfb_is_inner "$@"; then
-  zip=$1 standin=$2 demotool=$3 work=$4 prefix=$5
+  zip=$1 standin=$2 demotool=$3
+  # Wine wants absolute paths, and the game folder is compared with what Windows shows.
+  work=$(realpath -m "$4") prefix=$(realpath -m "$5")
   rm -rf "$work" && mkdir -p "$work"
   version=$(basename "$zip" | sed -n 's/^zebkin-setup-\(.*\)-windows-x64\.zip$/\1/p')
   [ -n "$version" ] || fail "$zip is not named zebkin-setup-VERSION-windows-x64.zip"
