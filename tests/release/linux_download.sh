@@ -19,7 +19,8 @@ without_qt() {
     [ -f "$f" ] && [ ! -L "$f" ] && hide+=(--ro-bind /dev/null "$f")
   done
   # Whatever else the download brings: a copy of the system's would hide a missing RPATH.
-  for name in $(ls "$program/lib"); do
+  for name in "$program"/lib/*; do
+    name=${name##*/}
     for f in "$system_libs/${name%%.so*}".so*; do
       [ -f "$f" ] && [ ! -L "$f" ] && hide+=(--ro-bind /dev/null "$f")
     done

@@ -33,7 +33,7 @@ if ! xvfb_is_inner "$@"; then
   head -n 1 "$readme" | grep -q " $version " || fail "README.txt begins: $(head -n 1 "$readme")"
 
   for dll in $(x86_64-w64-mingw32-objdump -p "$program/zebkin-setup.exe" |
-    sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z'); do
+    sed -n 's/^\s*DLL Name: //p' | tr '[:upper:]' '[:lower:]'); do
     grep -qw "${dll%.dll}" <<<"$windows_dlls" || fail "zebkin-setup.exe needs $dll"
   done
   # The resource's texts are UTF-16; its numbers follow the fixed part's signature FEEF04BD.
