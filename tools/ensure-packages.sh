@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the demo and the tests need, when any is missing.
-# Idempotent and quiet when nothing is missing. Run as root on Debian 12.
+# Installs the Debian packages the build, the demo and the tests need, when any is missing; given
+# package names, those alone. Idempotent and quiet when nothing is missing. Run as root on
+# Debian 12.
+#   tools/ensure-packages.sh [PACKAGE...]
 set -euo pipefail
 packages=(cmake make g++ qt6-base-dev libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
           clang-format clang-tidy ccache fonts-urw-base35 xvfb xauth xdotool imagemagick x11-utils
-          wine64 gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix googletest)
+          wine64 gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix googletest
+          zip unzip xz-utils bubblewrap)
+if [ $# -gt 0 ]; then packages=("$@"); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -5,9 +5,12 @@
 #   3. the core alone without any toolkit (-DZK_QT=OFF, Qt not even looked for) and its tests;
 #   4. the Windows launcher cross-built with mingw-w64 (tools/build-windows.sh), the core's
 #      tests under wine and the real-window checks of the .exe under wine and Xvfb;
-#   5. a short libFuzzer run of each fuzz target;
-#   6. the AddressSanitizer + UndefinedBehaviorSanitizer build and every test;
-#   7. clang-tidy (bugprone-*, performance-*) over src/, run beside stages 5 and 6.
+#   5. the two downloads for players made by tools/release.sh from the programs of stages 2
+#      and 4, and checked as a player meets them: the Linux one on a machine without Qt
+#      (bubblewrap), the Windows one under wine;
+#   6. a short libFuzzer run of each fuzz target;
+#   7. the AddressSanitizer + UndefinedBehaviorSanitizer build and every test;
+#   8. clang-tidy (bugprone-*, performance-*) over src/, run beside stages 6 and 7.
 # Every build treats warnings as errors. Headless: the real-window checks run under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -55,6 +58,21 @@ if [ "$size" -gt $((2 * 1024 * 1024)) ]; then
   exit 1
 fi
 build_and_test build-win
+
+stage "the downloads for players, made and checked as a player meets them"
+mkdir -p build-dist
+if ! downloads=$(ZK_RELEASE_LINUX_BUILD=build-test ZK_RELEASE_WINDOWS_BUILD=build-win \
+  bash tools/release.sh build-dist 2>build-dist/release.log | tail -n 2); then
+  cat build-dist/release.log
+  echo "tools/release.sh failed"
+  exit 1
+fi
+bash tests/release/windows_download.sh "$(sed -n 1p <<<"$downloads")" \
+  build-win/tests/zk-standin-win.exe build-test/tools/zk-demo build-dist/windows-check \
+  build-win/wineprefix
+# The core build's stand-in game needs no Qt, as the sandbox has none.
+bash tests/release/linux_download.sh "$(sed -n 2p <<<"$downloads")" build-core/tools/zk-standin \
+  build-test/tools/zk-demo build-dist/linux-check
 
 # clang-tidy reads only the compile commands: it runs beside the fuzzers, whose runs use one
 # core, and the sanitizer build. The core build's commands cover the toolkit-free sources, the
