@@ -21,7 +21,7 @@ int main(int, char* argv[]) {
   try {
     zk::TForm1 form(zk::ExecutableFile(), dialogs, runner);
     if (form.TerminateRequested()) return 0;
-    zk::TQtForm window(form, &dialogs);
+    zk::TQtForm window(form);
     dialogs.SetParent(window.Window());
     window.Window()->show();
     app.exec();

@@ -19,6 +19,64 @@ void TControl::Changed() {
   if (peer_) peer_->Sync();
 }
 
+void TControl::Fire(const TNotifyEvent& event) {
+  if (!event) return;
+  const TControl* root = this;
+  while (root->Parent()) root = root->Parent();
+  if (root->Kind() == TControlKind::Form)
+    const_cast<TForm*>(static_cast<const TForm*>(root))->RunEvent([&] { event(this); });
+  else
+    event(this);
+}
+
+bool TControl::TakesFocus() const {
+  switch (kind_) {
+    case TControlKind::Form:
+    case TControlKind::TabSheet:
+    case TControlKind::GroupBox:
+    case TControlKind::Label:
+    case TControlKind::StatusBar:
+      return false;
+    default:
+      return true;
+  }
+}
+
+std::vector<TControl*> TControl::ChildrenInTabOrder() const {
+  std::vector<TControl*> children;
+  for (const auto& child : children_) children.push_back(child.get());
+  std::stable_sort(children.begin(), children.end(),
+                   [](const TControl* a, const TControl* b) { return a->TabOrder < b->TabOrder; });
+  return children;
+}
+
+bool TControl::Showing() const {
+  for (const TControl* c = this; c; c = c->Parent()) {
+    if (!c->Visible()) return false;
+    if (c->Kind() == TControlKind::TabSheet && c->Parent() &&
+        !static_cast<const TPageControl*>(c->Parent())->IsActivePage(c))
+      return false;
+  }
+  return true;
+}
+
+namespace {
+
+void CollectFocusable(const TControl& control, std::vector<TControl*>& chain) {
+  if (!control.Visible() || !control.Enabled()) return;
+  if (control.Kind() == TControlKind::TabSheet && !control.Showing()) return;
+  if (control.TakesFocus()) chain.push_back(const_cast<TControl*>(&control));
+  for (const TControl* child : control.ChildrenInTabOrder()) CollectFocusable(*child, chain);
+}
+
+}  // namespace
+
+std::vector<TControl*> FocusChain(const TControl& root) {
+  std::vector<TControl*> chain;
+  CollectFocusable(root, chain);
+  return chain;
+}
+
 void TControl::SetBounds(const TBounds& bounds) {
   bounds_ = bounds;
   Changed();
@@ -90,10 +148,17 @@ void TCheckBox::SetChecked(bool checked) {
   Changed();
 }
 
+int TCheckBox::WidthForCaption(int needed) const {
+  const int width = Bounds().Width;
+  if (needed <= width || !Parent()) return width;
+  const int room = Parent()->Bounds().Width - Bounds().Left - 4;
+  return std::max(width, std::min(needed, room));
+}
+
 void TCheckBox::UserClick() {
   if (!Enabled()) return;
   SetChecked(!checked_);
-  if (OnClick) OnClick(this);
+  Fire(OnClick);
 }
 
 TRadioButton::TRadioButton(TControl* parent, std::string name, TBounds bounds, std::string caption,
@@ -167,7 +232,7 @@ void TComboBox::DeleteItem(int index) {
 void TComboBox::UserPick(int index) {
   if (!Enabled() || index < 0 || index >= static_cast<int>(items_.size())) return;
   SetItemIndex(index);
-  if (OnChange) OnChange(this);
+  Fire(OnChange);
 }
 
 TEdit::TEdit(TControl* parent, std::string name, TBounds bounds)
@@ -185,7 +250,7 @@ TButton::TButton(TControl* parent, std::string name, TBounds bounds, std::string
     : TControl(TControlKind::Button, std::move(name), parent, bounds, std::move(caption)) {}
 
 void TButton::Click() {
-  if (Enabled() && OnClick) OnClick(this);
+  if (Enabled()) Fire(OnClick);
 }
 
 TLabel::TLabel(TControl* parent, std::string name, int left, int top, std::string caption)
@@ -200,6 +265,13 @@ TTabSheet::TTabSheet(TControl* parent, std::string name, std::string caption)
 
 TPageControl::TPageControl(TControl* parent, std::string name, TBounds bounds)
     : TControl(TControlKind::PageControl, std::move(name), parent, bounds) {}
+
+int TPageControl::IndexOf(const TControl* page) const {
+  const auto& pages = Children();
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    if (pages[i].get() == page) return static_cast<int>(i);
+  return -1;
+}
 
 void TPageControl::SetActivePageIndex(int index) {
   if (index < 0 || index >= static_cast<int>(Children().size())) return;
@@ -237,6 +309,14 @@ void TForm::Close() {
 
 void TForm::ProcessMessages() {
   if (formPeer_) formPeer_->ProcessMessages();
+}
+
+void TForm::RunEvent(const std::function<void()>& event) {
+  try {
+    event();
+  } catch (...) {
+    if (OnException) OnException(std::current_exception());
+  }
 }
 
 }  // namespace zk

@@ -8,8 +8,15 @@
 // - from code (Set...): the model changes, the peer shows it, no event fires;
 // - from the user (User...): what a backend calls when the player acts on the widget; the model
 //   changes and the control's event fires, as the design binds it.
+//
+// The rules that are the same on every platform live here, so that a backend only realises
+// the controls and binds them: the focus order, the stacking order (a later sibling lies above
+// an earlier one), which page is shown, how far a check box widens for its caption, the slider's
+// thumb, the guard that keeps an event's exception out of the toolkit's loop, and when a close
+// asked for from code is carried out.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -95,6 +102,13 @@ class TControl {
   void SetFont(const TFontTraits& font);
   // The place among its siblings in the keyboard's focus order; equal values keep design order.
   int TabOrder = 0;
+  // Whether the keyboard's focus can rest on the control itself: labels, groups, pages, the
+  // status bar and the window pass it on to what they hold.
+  bool TakesFocus() const;
+  // The children in the keyboard's focus order.
+  std::vector<TControl*> ChildrenInTabOrder() const;
+  // Whether the user can see the control: it and every parent visible, and on the page shown.
+  bool Showing() const;
 
   // Creates a child of this control, owned by it, and returns it.
   template <typename T, typename... Args>
@@ -112,6 +126,8 @@ class TControl {
  protected:
   // Tells the peer that the model changed from code.
   void Changed();
+  // Runs a user's event under the window's guard (TForm::RunEvent).
+  void Fire(const TNotifyEvent& event);
 
  private:
   const TControlKind kind_;
@@ -127,6 +143,10 @@ class TControl {
 };
 
 // A horizontal slider. A position set from code or by the user is clamped to Min..Max.
+// The controls the keyboard's focus walks through, in order: depth first, siblings in their tab
+// order, only those the user can reach (showing and enabled, the parents too).
+std::vector<TControl*> FocusChain(const TControl& root);
+
 class TTrackBar : public TControl {
  public:
   TTrackBar(TControl* parent, std::string name, TBounds bounds, int min, int max, int position,
@@ -180,6 +200,11 @@ class TCheckBox : public TControl {
   void SetChecked(bool checked);
   int Tag = 0;
   TNotifyEvent OnClick;
+
+  // The width that shows the caption, when the box, its gap and the caption's text take needed
+  // pixels in the backend's font: the design's width where that is enough, else as wide as
+  // needed and the parent leaves room for (the design's widths were made for a narrower font).
+  int WidthForCaption(int needed) const;
 
   // A click toggles the box, then its click event runs. Ignored while disabled.
   void UserClick();
@@ -278,6 +303,9 @@ class TPageControl : public TControl {
   TPageControl(TControl* parent, std::string name, TBounds bounds);
   int ActivePageIndex() const { return activePage_; }
   void SetActivePageIndex(int index);
+  // The page's index among the pages, or -1.
+  int IndexOf(const TControl* page) const;
+  bool IsActivePage(const TControl* page) const { return IndexOf(page) == activePage_; }
 
   void UserSelectPage(int index) { SetActivePageIndex(index); }
 
@@ -302,7 +330,9 @@ class TStatusBar : public TControl {
 // The backend's side of the window itself.
 class IFormPeer : public IControlPeer {
  public:
-  // Closes the window as its close box does: the backend asks the form's CloseQuery first.
+  // Closes the window as its close box does, once the event under way has been handled (it may
+  // be the click of a control that goes with the window): the backend posts the request, then
+  // asks the form's CloseQuery.
   virtual void Close() = 0;
   // Lets the window process its pending events (paint, input, timers).
   virtual void ProcessMessages() = 0;
@@ -317,12 +347,19 @@ class TForm : public TControl {
   int FontPixelSize = 11;
 
   // Whether the window may close now; a false answer keeps it open. The backend asks it when
-  // the user closes the window, and Close asks it too.
+  // the user closes the window, and Close asks it too. It reports its own errors: it never throws.
   virtual bool CloseQuery() { return true; }
-  // Closes the window (through CloseQuery). Without a backend only CloseQuery runs.
+  // Closes the window through CloseQuery, once the event under way has been handled. Without a
+  // backend only CloseQuery runs, at once.
   void Close();
   // Processes pending window events; nothing without a backend.
   void ProcessMessages();
+
+  // Runs an event of the window's controls. No exception may cross the toolkit's event loop: one
+  // that escapes goes to OnException (the window's default report) and the window runs on;
+  // without OnException it is dropped.
+  void RunEvent(const std::function<void()>& event);
+  std::function<void(const std::exception_ptr&)> OnException;
 
   IFormPeer* FormPeer() const { return formPeer_; }
   void SetFormPeer(IFormPeer* peer);

@@ -43,23 +43,22 @@ void TForm1::LocateGame(const std::string& exeFile) {
   GameDir = ExtractFilePath(parent);
 }
 
-TNotifyEvent TForm1::Guarded(void (TForm1::*handler)(TControl*)) {
-  return [this, handler](TControl* sender) {
-    RunGuarded(dialogs_, [&] { (this->*handler)(sender); });
-  };
-}
-
+// An error that escapes a handler is shown in the default report, and the window runs on.
 void TForm1::BindEvents() {
-  Button1->OnClick = Guarded(&TForm1::Button1Click);
-  Button5->OnClick = Guarded(&TForm1::Button5Click);
-  Button2->OnClick = Guarded(&TForm1::Button2Click);
-  Button3->OnClick = Guarded(&TForm1::Button3Click);
-  Button4->OnClick = Guarded(&TForm1::Button4Click);
-  CheckBox2->OnClick = Guarded(&TForm1::CheckBox2Click);
-  ComboBox1->OnChange = Guarded(&TForm1::ComboBox1Change);
-  ComboBox2->OnChange = Guarded(&TForm1::ComboBox2Change);
-  ComboBox3->OnChange = Guarded(&TForm1::ComboBox3Change);
-  ComboBox4->OnChange = Guarded(&TForm1::ComboBox4Change);
+  OnException = [this](const std::exception_ptr& error) { ReportException(dialogs_, error); };
+  const auto bind = [this](void (TForm1::*handler)(TControl*)) {
+    return [this, handler](TControl* sender) { (this->*handler)(sender); };
+  };
+  Button1->OnClick = bind(&TForm1::Button1Click);
+  Button5->OnClick = bind(&TForm1::Button5Click);
+  Button2->OnClick = bind(&TForm1::Button2Click);
+  Button3->OnClick = bind(&TForm1::Button3Click);
+  Button4->OnClick = bind(&TForm1::Button4Click);
+  CheckBox2->OnClick = bind(&TForm1::CheckBox2Click);
+  ComboBox1->OnChange = bind(&TForm1::ComboBox1Change);
+  ComboBox2->OnChange = bind(&TForm1::ComboBox2Change);
+  ComboBox3->OnChange = bind(&TForm1::ComboBox3Change);
+  ComboBox4->OnChange = bind(&TForm1::ComboBox4Change);
 }
 
 }  // namespace zk

@@ -194,8 +194,6 @@ class TForm1 : public TForm {
   void BuildWeaponsPage();
   void BuildNotesPage();
   void BindEvents();
-  // A handler bound to a control's event, run so that an escaping exception is reported.
-  TNotifyEvent Guarded(void (TForm1::*handler)(TControl*));
   void LocateGame(const std::string& exeFile);
   bool GameFound() const;
   void Run(TRunMode mode);

@@ -34,7 +34,7 @@ namespace {
 
 class MainWindow : public TWindowTest, public TRealisedWindow {
  protected:
-  MainWindow() : TRealisedWindow(w, &f.dialogs) {}
+  MainWindow() : TRealisedWindow(w) {}
   void ShowPage(TTabSheet* page) {
     auto* tabs = Widget<QTabWidget>(w.PageControl1);
     tabs->setCurrentWidget(qt.WidgetOf(page));
@@ -226,7 +226,7 @@ class MainWindowRun : public ::testing::Test {
   TGameFolder folder{TGameFolder::WithGame};
   TFormFixture f{folder};
   TForm1& w = *f.form;
-  TQtForm qt{w, &f.dialogs};
+  TQtForm qt{w};
   QWidget* window = qt.Window();
 };
 
@@ -253,6 +253,7 @@ TEST_F(MainWindowRun, EachStepIsPaintedAndACloseWaitsForTheCleanup) {
   EXPECT_EQ(f.runner.calls, 1);
   EXPECT_TRUE(visibleDuringRun);
   EXPECT_EQ(leftDuringRun, kGeneratedFiles);
+  QApplication::processEvents();  // the close held for the run's end
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(GeneratedLeft(folder).empty());
   EXPECT_EQ(w.StatusBar1->PanelText(), credits);

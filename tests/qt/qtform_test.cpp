@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/application.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -124,7 +126,10 @@ struct TSmallFormAndDialogs {
 
 class QtForm : public ::testing::Test, protected TSmallFormAndDialogs, public TRealisedWindow {
  protected:
-  QtForm() : TRealisedWindow(f, &dialogs) {}
+  // The form's errors go to the default report, as the launcher's window has them.
+  QtForm() : TRealisedWindow(f) {
+    f.OnException = [this](const std::exception_ptr& error) { ReportException(dialogs, error); };
+  }
   void ShowPage(int index) {
     f.Pages->SetActivePageIndex(index);
     QApplication::processEvents();
@@ -356,7 +361,9 @@ TEST_F(QtForm, CloseAsksTheFormAndAnEscapingErrorIsReported) {
   window->close();
   EXPECT_TRUE(window->isVisible());
   f.mayClose = true;
-  f.Close();  // from code, through the peer
+  f.Close();  // from code, through the peer: once the event under way is handled
+  EXPECT_TRUE(window->isVisible());
+  QApplication::processEvents();
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(f.closeQueries, 2);
 

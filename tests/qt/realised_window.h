@@ -14,7 +14,7 @@ namespace zk::test {
 
 class TRealisedWindow {
  public:
-  TRealisedWindow(TForm& form, IDialogs* dialogs) : qt(form, dialogs), window(qt.Window()) {}
+  explicit TRealisedWindow(TForm& form) : qt(form), window(qt.Window()) {}
 
   // The widget of a control, of the kind the test expects.
   template <typename W = QWidget>

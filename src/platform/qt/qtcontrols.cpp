@@ -19,7 +19,7 @@ class TTrackBarStyle : public QProxyStyle {
  public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option,
                   const QWidget* widget) const override {
-    if (metric == PM_SliderLength) return TQtTrackBar::ThumbLength;
+    if (metric == PM_SliderLength) return TTrackBar::ThumbLength;
     return QProxyStyle::pixelMetric(metric, option, widget);
   }
 };

@@ -27,11 +27,10 @@ class TQtSpinEdit : public QSpinBox {
   TCSpinEdit& model_;
 };
 
-// A horizontal slider with the design's 10-pixel thumb.
+// A horizontal slider with the design's thumb (TTrackBar::ThumbLength).
 class TQtTrackBar : public QSlider {
  public:
   explicit TQtTrackBar(QWidget* parent);
-  static constexpr int ThumbLength = 10;
 };
 
 // A group box whose caption sits on the frame's top line: the frame starts at the caption's

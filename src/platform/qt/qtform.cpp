@@ -14,15 +14,14 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/application.h"
 #include "platform/controls.h"
-#include "platform/dialogs.h"
 #include "platform/qt/qtcontrols.h"
 
 namespace zk {
@@ -64,42 +63,26 @@ QFont FormFont(const TForm& form) {
   return font;
 }
 
-// The design's widths were made for a narrower font: a check box whose caption would be cut
-// grows to show it, as far as its parent leaves room.
-void WidenToCaption(QCheckBox* box) {
-  const int room = box->parentWidget()->width() - box->x() - 4;
-  const int need = box->sizeHint().width();
-  if (need > box->width()) box->resize(std::min(need, room), box->height());
-}
-
 }  // namespace
 
 class TQtWindow;
 
 struct TQtForm::TImpl {
-  TImpl(TForm& f, IDialogs* d) : form(f), dialogs(d) {}
+  explicit TImpl(TForm& f) : form(f) {}
   ~TImpl();
 
   TForm& form;
-  IDialogs* dialogs;
   TQtWindow* window = nullptr;  // owns every widget
   std::vector<std::unique_ptr<IControlPeer>> peers;
   std::unordered_map<const TControl*, QWidget*> widgets;
   std::vector<TControl*> realised;
   bool bound = true;  // false while the widgets are torn down: no event reaches the model
 
-  // Runs a user's action on the model. Nothing may cross Qt's event loop: an exception that
-  // escapes the design's event is reported and the window runs on.
+  // Runs a user's action on the model (which keeps its events' exceptions to itself).
   template <typename F>
   void User(IControlPeer* peer, F&& action) {
     if (!bound) return;
-    if (dialogs)
-      RunGuarded(*dialogs, std::forward<F>(action));
-    else
-      try {
-        std::forward<F>(action)();
-      } catch (...) {
-      }
+    std::forward<F>(action)();
     // The widget may have changed on its own (a radio button clicked off, a click on a model
     // that refused it): it shows the model again.
     if (bound) peer->Sync();
@@ -112,30 +95,16 @@ struct TQtForm::TImpl {
 // The top-level window: its close asks the form first.
 class TQtWindow : public QWidget {
  public:
-  TQtWindow(TForm& form, IDialogs* dialogs)
+  explicit TQtWindow(TForm& form)
       : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-        form_(form),
-        dialogs_(dialogs) {}
+        form_(form) {}
 
  protected:
-  void closeEvent(QCloseEvent* event) override {
-    bool close = true;
-    try {
-      close = form_.CloseQuery();
-    } catch (...) {
-      // A failed close step is reported; the window closes all the same.
-      if (dialogs_) ReportException(*dialogs_, std::current_exception());
-    }
-    if (close)
-      event->accept();
-    else
-      event->ignore();
-  }
+  void closeEvent(QCloseEvent* event) override { event->setAccepted(form_.CloseQuery()); }
 
  private:
   TForm& form_;
-  IDialogs* dialogs_;
 };
 
 namespace {
@@ -254,11 +223,14 @@ class TCheckBoxPeer : public TPeer {
   void SyncOwn() override { Box()->setChecked(model_.Checked()); }
   void ShowCaption(const QString& caption) override {
     Box()->setText(caption);
-    WidenToCaption(Box());
+    Widen();
   }
   void Place(const TBounds& b) override {
     TPeer::Place(b);
-    WidenToCaption(Box());
+    Widen();
+  }
+  void Widen() {
+    Box()->resize(model_.WidthForCaption(Box()->sizeHint().width()), Box()->height());
   }
   TCheckBox& model_;
 };
@@ -428,7 +400,9 @@ class TFormPeer : public IFormPeer {
     window_->setFixedSize(form_.Bounds().Width, form_.Bounds().Height);
     window_->setEnabled(form_.Enabled());
   }
-  void Close() override { window_->close(); }
+  void Close() override {
+    QTimer::singleShot(0, window_, [window = window_] { window->close(); });
+  }
   void ProcessMessages() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
  private:
@@ -439,14 +413,6 @@ class TFormPeer : public IFormPeer {
 std::vector<TControl*> InDesignOrder(const TControl& parent) {
   std::vector<TControl*> children;
   for (const auto& child : parent.Children()) children.push_back(child.get());
-  return children;
-}
-
-// Siblings in their focus order; equal values keep design order.
-std::vector<TControl*> InTabOrder(const TControl& parent) {
-  std::vector<TControl*> children = InDesignOrder(parent);
-  std::stable_sort(children.begin(), children.end(),
-                   [](const TControl* a, const TControl* b) { return a->TabOrder < b->TabOrder; });
   return children;
 }
 
@@ -582,7 +548,7 @@ void TQtForm::TImpl::Realise(TControl& control, QWidget* parent) {
 // (Reordering the chain afterwards with setTabOrder tears it apart around compound widgets.)
 void TQtForm::TImpl::RealiseChildren(TControl& control, QWidget* widget) {
   const bool pages = control.Kind() == TControlKind::PageControl;
-  for (TControl* child : pages ? InDesignOrder(control) : InTabOrder(control))
+  for (TControl* child : pages ? InDesignOrder(control) : control.ChildrenInTabOrder())
     Realise(*child, widget);
   for (const auto& child : control.Children()) widgets[child.get()]->raise();
 }
@@ -594,8 +560,8 @@ TQtForm::TImpl::~TImpl() {
   delete window;
 }
 
-TQtForm::TQtForm(TForm& form, IDialogs* dialogs) : impl_(std::make_unique<TImpl>(form, dialogs)) {
-  auto* window = new TQtWindow(form, dialogs);
+TQtForm::TQtForm(TForm& form) : impl_(std::make_unique<TImpl>(form)) {
+  auto* window = new TQtWindow(form);
   impl_->window = window;
   // Qt lays out a line edit's text once in the application's font before it takes the widget's;
   // with the design's font as the application's, start-up loads one face instead of two.

@@ -11,16 +11,13 @@ class QWidget;
 
 namespace zk {
 
-class IDialogs;
 class TForm;
 class TControl;
 
 class TQtForm {
  public:
-  // Builds the widgets and binds them; the form must outlive this object. An exception that
-  // escapes one of the form's events is reported through dialogs (when given) and the window
-  // runs on: none may cross Qt's event loop.
-  explicit TQtForm(TForm& form, IDialogs* dialogs = nullptr);
+  // Builds the widgets and binds them; the form must outlive this object.
+  explicit TQtForm(TForm& form);
   ~TQtForm();
   TQtForm(const TQtForm&) = delete;
   TQtForm& operator=(const TQtForm&) = delete;

@@ -1,0 +1,99 @@
+// The rules of the control models that every backend follows: the focus order, which controls
+// show, a check box's width for its caption, and the guard around the user's events.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+
+namespace zk::test {
+namespace {
+
+std::vector<std::string> Names(const std::vector<TControl*>& controls) {
+  std::vector<std::string> names;
+  for (const TControl* c : controls) names.push_back(c->Name());
+  return names;
+}
+
+// Two pages in a page control, a group on the first, a button and a status bar beside them.
+struct TLayout : TForm {
+  TLayout() : TForm("Layout", 300, 200, "Layout") {
+    Status = Add<TStatusBar>("Status", TBounds{0, 180, 300, 20});
+    Launch = Add<TButton>("Launch", TBounds{0, 150, 300, 30}, "go");
+    Pages = Add<TPageControl>("Pages", TBounds{0, 0, 300, 150});
+    First = Pages->Add<TTabSheet>("First", "one");
+    Second = Pages->Add<TTabSheet>("Second", "two");
+    Group = First->Add<TGroupBox>("Group", TBounds{0, 0, 200, 100}, "group");
+    Label = Group->Add<TLabel>("Label", 4, 4, "a label");
+    Box = Group->Add<TCheckBox>("Box", TBounds{4, 20, 50, 17}, "box", false);
+    Edit = Group->Add<TEdit>("Edit", TBounds{4, 40, 50, 21});
+    Other = Second->Add<TButton>("Other", TBounds{4, 4, 50, 21}, "other");
+    Pages->TabOrder = 0;
+    Launch->TabOrder = 1;
+    Status->TabOrder = 2;
+  }
+  TStatusBar* Status;
+  TButton* Launch;
+  TPageControl* Pages;
+  TTabSheet* First;
+  TTabSheet* Second;
+  TGroupBox* Group;
+  TLabel* Label;
+  TCheckBox* Box;
+  TEdit* Edit;
+  TButton* Other;
+};
+
+TEST(Controls, FocusWalksTheControlsTheUserCanReachInTabOrder) {
+  TLayout f;
+  EXPECT_EQ(Names(f.ChildrenInTabOrder()), (std::vector<std::string>{"Pages", "Launch", "Status"}));
+  EXPECT_EQ(Names(FocusChain(f)), (std::vector<std::string>{"Pages", "Box", "Edit", "Launch"}));
+
+  f.Edit->TabOrder = -1;  // before its siblings
+  f.Box->SetEnabled(false);
+  EXPECT_EQ(Names(FocusChain(f)), (std::vector<std::string>{"Pages", "Edit", "Launch"}));
+  f.Group->SetVisible(false);  // and all it holds
+  EXPECT_EQ(Names(FocusChain(f)), (std::vector<std::string>{"Pages", "Launch"}));
+
+  f.Pages->SetActivePageIndex(1);
+  EXPECT_EQ(Names(FocusChain(f)), (std::vector<std::string>{"Pages", "Other", "Launch"}));
+  EXPECT_TRUE(f.Other->Showing());
+  EXPECT_FALSE(f.Label->Showing());
+  EXPECT_TRUE(f.Pages->IsActivePage(f.Second));
+  EXPECT_EQ(f.Pages->IndexOf(f.First), 0);
+  EXPECT_EQ(f.Pages->IndexOf(f.Launch), -1);
+}
+
+TEST(Controls, ACheckBoxWidensForItsCaptionAsFarAsItsParentLeavesRoom) {
+  TLayout f;  // the box: 50 wide at 4 in a group 200 wide, so 192 at most
+  const struct {
+    int needed, width;
+  } cases[] = {{30, 50}, {50, 50}, {51, 51}, {120, 120}, {192, 192}, {400, 192}};
+  for (const auto& c : cases) EXPECT_EQ(f.Box->WidthForCaption(c.needed), c.width) << c.needed;
+}
+
+TEST(Controls, AnEventsErrorGoesToTheWindowsReportAndNeverFurther) {
+  TLayout f;
+  f.Launch->OnClick = [](TControl*) { throw std::runtime_error("disk full"); };
+  f.Box->OnClick = [](TControl* sender) { throw std::runtime_error(sender->Name()); };
+  EXPECT_NO_THROW(f.Launch->Click());  // no report set: dropped
+
+  std::vector<std::string> reports;
+  f.OnException = [&](const std::exception_ptr& error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      reports.push_back(e.what());
+    }
+  };
+  f.Launch->Click();
+  f.Box->UserClick();
+  EXPECT_EQ(reports, (std::vector<std::string>{"disk full", "Box"}));
+  EXPECT_TRUE(f.Box->Checked());  // the click itself stands
+}
+
+}  // namespace
+}  // namespace zk::test
