@@ -1,4 +1,4 @@
-// The game's start on POSIX systems; Windows has its own in platform/win32.
+// The game's start on POSIX systems; Windows has its own in process_win32.cpp.
 #ifndef _WIN32
 
 #include "platform/process.h"

@@ -1,5 +1,7 @@
 // The game's start on Windows: CreateProcess with the composed command line, then a wait that
-// lets the window process its messages every 100 ms.
+// lets the window process its messages every 100 ms. POSIX systems have theirs in
+// process_posix.cpp.
+#ifdef _WIN32
 
 #include "platform/win32/winapi.h"
 
@@ -39,3 +41,5 @@ TProcessOutcome TSystemProcessRunner::RunAndWait(const TGameCommand& command,
 }
 
 }  // namespace zk
+
+#endif  // _WIN32
