@@ -86,7 +86,7 @@ std::string FindBelow(const std::string& dir, const std::string& name, std::size
   const bool last = slash == std::string::npos;
   const std::string part = name.substr(start, last ? std::string::npos : slash - start);
   for (const std::string& entry : EntriesAnyCase(dir, part)) {
-    const std::string path = dir + entry;
+    std::string path = dir + entry;
     if (last) {
       if (FileExists(path)) return path;
     } else if (IsFolder(path)) {
@@ -101,7 +101,7 @@ std::string FindBelow(const std::string& dir, const std::string& name, std::size
 }  // namespace
 
 std::string FindFileAnyCase(const std::string& dir, const std::string& name) {
-  const std::string exact = dir + name;
+  std::string exact = dir + name;
 #ifdef _WIN32
   return exact;
 #else
