@@ -128,12 +128,12 @@ struct TWin32Form::TImpl {
                                        UINT_PTR id, DWORD_PTR data);
 
   void RegisterClasses();
-  void ChooseFont();
+  void PickBaseFont();
   HFONT FontFor(const TControl& control);
   int Scale(int designPixels) const { return MulDiv(designPixels, dpi, kDesignDpi); }
   TBounds Scaled(const TBounds& b) const;
   void CreateFormWindow();
-  SIZE FormWindowSize() const;
+  SIZE FormWindowSize(int atDpi) const;
   void SizeFormWindow(int left, int top);
   void ChangeDpi(int newDpi, const RECT& suggested);
   void Realise(TControl& control, HWND parent);
@@ -183,7 +183,7 @@ void TWin32Form::TImpl::RegisterClasses() {
 }
 
 // The design's font where the system has it, else the system's dialog font at the same height.
-void TWin32Form::TImpl::ChooseFont() {
+void TWin32Form::TImpl::PickBaseFont() {
   LOGFONTW& wanted = baseFont;
   wanted.lfCharSet = DEFAULT_CHARSET;
   lstrcpynW(wanted.lfFaceName, win32::Widen(form.FontFamily).c_str(), LF_FACESIZE);
@@ -225,17 +225,18 @@ TBounds TWin32Form::TImpl::Scaled(const TBounds& b) const {
   return {left, top, Scale(b.Left + b.Width) - left, Scale(b.Top + b.Height) - top};
 }
 
-// The window takes the DPI of the screen it is made on: made hidden on the main screen, it
-// learns its DPI and only then gets its size and its place in the middle of that screen.
+// The window takes the DPI of the screen it is made on: made hidden where Windows puts a new
+// window, it learns its DPI and only then gets its size and its place in the middle of that
+// screen.
 void TWin32Form::TImpl::CreateFormWindow() {
   window = CreateWindowExW(0, kFormClass, win32::Widen(form.Caption()).c_str(), kFormStyle,
                            CW_USEDEFAULT, CW_USEDEFAULT, form.Bounds().Width, form.Bounds().Height,
                            nullptr, nullptr, GetModuleHandleW(nullptr), this);
   dpi = static_cast<int>(TDpiFunctions::Get().DpiOf(window));
-  const SIZE size = FormWindowSize();
+  const SIZE size = FormWindowSize(dpi);
   MONITORINFO screen = {};
   screen.cbSize = sizeof screen;
-  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &screen);
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &screen);
   const RECT& desk = screen.rcWork;
   SizeFormWindow(desk.left + (desk.right - desk.left - size.cx) / 2,
                  desk.top + (desk.bottom - desk.top - size.cy) / 2);
@@ -246,10 +247,11 @@ void TWin32Form::TImpl::CreateFormWindow() {
   peers.push_back(std::move(peer));
 }
 
-// The outer size that gives the design's client area at the window's DPI.
-SIZE TWin32Form::TImpl::FormWindowSize() const {
-  RECT frame = {0, 0, Scale(form.Bounds().Width), Scale(form.Bounds().Height)};
-  TDpiFunctions::Get().AdjustWindowRect(frame, kFormStyle, static_cast<UINT>(dpi));
+// The outer size that gives the design's client area at a DPI.
+SIZE TWin32Form::TImpl::FormWindowSize(int atDpi) const {
+  RECT frame = {0, 0, MulDiv(form.Bounds().Width, atDpi, kDesignDpi),
+                MulDiv(form.Bounds().Height, atDpi, kDesignDpi)};
+  TDpiFunctions::Get().AdjustWindowRect(frame, kFormStyle, static_cast<UINT>(atDpi));
   return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
@@ -257,7 +259,7 @@ SIZE TWin32Form::TImpl::FormWindowSize() const {
 // only the client area (per-monitor awareness of the first kind) the frame keeps the system's
 // DPI: what the client area got is measured and made up for.
 void TWin32Form::TImpl::SizeFormWindow(int left, int top) {
-  const SIZE size = FormWindowSize();
+  const SIZE size = FormWindowSize(dpi);
   SetWindowPos(window, nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
   RECT client;
   GetClientRect(window, &client);
@@ -278,7 +280,7 @@ void TWin32Form::TImpl::ChangeDpi(int newDpi, const RECT& suggested) {
   for (const auto& peer : peers)
     if (peer->Model().Kind() != TControlKind::Form) Place(*peer);
   for (const auto& [key, font] : oldFonts) DeleteObject(font);
-  InvalidateRect(window, nullptr, TRUE);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 // Made with no size: Place gives every control its place for the window's DPI.
@@ -405,7 +407,8 @@ void TWin32Form::TImpl::Place(TPeer& peer) {
   const TControl& control = peer.Model();
   HWND parent = GetParent(peer.window);
   const auto font = reinterpret_cast<WPARAM>(FontFor(control));
-  // The tabs take their size from the padding when the font is set.
+  // The tabs take their size from their padding (the control's own at 96 dpi) when the font is
+  // set.
   if (control.Kind() == TControlKind::PageControl)
     SendMessageW(peer.window, TCM_SETPADDING, 0, MAKELPARAM(Scale(6), Scale(3)));
   SendMessageW(peer.window, WM_SETFONT, font, FALSE);
@@ -783,14 +786,10 @@ LRESULT CALLBACK TWin32Form::TImpl::FormProc(HWND hwnd, UINT message, WPARAM wPa
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
-    case WM_GETDPISCALEDSIZE: {
+    case WM_GETDPISCALEDSIZE:
       // Windows then suggests the size that WM_DPICHANGED gives the window.
-      const int was = impl->dpi;
-      impl->dpi = static_cast<int>(LOWORD(wParam));
-      *reinterpret_cast<SIZE*>(lParam) = impl->FormWindowSize();
-      impl->dpi = was;
+      *reinterpret_cast<SIZE*>(lParam) = impl->FormWindowSize(LOWORD(wParam));
       return TRUE;
-    }
     case WM_DPICHANGED:
       impl->ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
@@ -859,7 +858,7 @@ LRESULT CALLBACK TWin32Form::TImpl::SpinEditProc(HWND hwnd, UINT message, WPARAM
 
 TWin32Form::TWin32Form(TForm& form) : impl_(std::make_unique<TImpl>(form)) {
   impl_->RegisterClasses();
-  impl_->ChooseFont();
+  impl_->PickBaseFont();
   impl_->CreateFormWindow();
   for (const auto& child : form.Children()) impl_->Realise(*child, impl_->window);
   impl_->OrderSiblings(form);
