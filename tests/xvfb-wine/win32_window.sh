@@ -25,6 +25,7 @@ launcher=$2 standin=$3 demotool=$4 probe=$5 work=$6
 wine_ready
 
 # The first run: no game in the folder above the launcher's.
+began_ms=$(date +%s%3N)
 nogame="$work/nogame/zebkin"
 mkdir -p "$nogame"
 cp "$launcher" "$nogame/zebkin-setup.exe"
@@ -42,6 +43,7 @@ code=0
 wait_exit "$pid" 100 || code=$?
 [ "$code" = 0 ] || fail "without the game the launcher ended with $code"
 [ "$(ls "$nogame")" = "zebkin-setup.exe" ] || fail "without the game it wrote: $(ls "$nogame")"
+echo "without the game: the box, the check took $(($(date +%s%3N) - began_ms)) ms"
 
 # The demo folder, laid out by the demo tool running under wine, and the launcher in it. Its
 # name has blanks and letters beyond ASCII, which the launcher must pass on through the wide
