@@ -76,7 +76,7 @@ int FontHeightOf(HWND window) {
 class Win32FormDpiTest : public ::testing::Test {
  protected:
   // What Windows sends a window that went to a screen of another DPI: the new DPI and the
-  // rectangle it suggests.
+  // rectangle it suggests, whose top left corner the window takes.
   void MoveToScreenOf(int dpi, POINT topLeft) {
     RECT suggested = {topLeft.x, topLeft.y, topLeft.x + Scale(409, dpi),
                       topLeft.y + Scale(385, dpi)};
