@@ -27,3 +27,28 @@ if(ZK_WINE AND ZK_XVFB_RUN AND ZK_XDOTOOL)
             ${CMAKE_BINARY_DIR}/wineprefix)
   set_tests_properties(windows.window PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE LABELS e2e)
 endif()
+
+# The Win32 backend's own tests: its windows on screens of other DPIs. They need a display.
+add_executable(zk_win32_tests ${CMAKE_CURRENT_SOURCE_DIR}/win32/win32form_test.cpp test_main.cpp)
+target_link_libraries(zk_win32_tests PRIVATE zk_platform gtest)
+target_link_options(zk_win32_tests PRIVATE -static)
+if(ZK_WINE AND ZK_XVFB_RUN)
+  add_test(NAME windows.form
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb-wine/win32_form.sh
+            $<TARGET_FILE:zk_win32_tests> ${CMAKE_BINARY_DIR}/wineprefix)
+  set_tests_properties(windows.form PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE LABELS window)
+endif()
+
+# The functions of Windows 10 that the launcher looks up at run time: imported, they would keep
+# it from starting on older Windows.
+find_program(ZK_OBJDUMP x86_64-w64-mingw32-objdump)
+if(ZK_OBJDUMP)
+  add_test(NAME windows.imports
+    COMMAND bash -c [=[
+      imports=$("$0" -p "$1") && grep -q CreateWindowExW <<<"$imports" || exit 2
+      if grep -E 'ForDpi|DpiForWindow|DpiForSystem|DpiAwarenessContext' <<<"$imports"; then
+        echo "imported directly, found only on Windows 10: the above"
+        exit 1
+      fi]=] ${ZK_OBJDUMP} $<TARGET_FILE:zebkin-setup>)
+  set_tests_properties(windows.imports PROPERTIES LABELS unit)
+endif()

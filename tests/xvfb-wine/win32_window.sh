@@ -2,15 +2,18 @@
 # Real-window check of the Windows launcher under wine:
 #  - below a folder without the game it shows only the "not found" box and ends with 0 when the
 #    box is dismissed with Enter;
-#  - in the demo folder, whose eDuke32.exe is a Windows stand-in of our own, its window appears
-#    (the time it takes is printed) with the design's client size, LAUNCH! clicked with the mouse
-#    starts the stand-in with the composed command line in the game folder while the four files
-#    lie ready, none is left after it, and a close request ends the launcher with 0 once it has
-#    saved lastsettings.zks beside itself.
+#  - in the demo folder, whose eDuke32.exe is a Windows stand-in of our own, on screens of 96,
+#    144 and 192 dpi: its window appears (the time it takes is printed) with the design's client
+#    size scaled by DPI / 96, LAUNCH! clicked with the mouse at its scaled place starts the
+#    stand-in with the composed command line in the game folder while the four files lie ready,
+#    none is left after it, and a close request ends the launcher with 0 once it has saved
+#    lastsettings.zks beside itself.
 #   win32_window.sh LAUNCHER WINDOWS_STANDIN DEMOTOOL PROBE WORKDIR WINEPREFIX
 # LAUNCHER, DEMOTOOL and PROBE are Windows programs; PROBE is tests/xvfb-wine/winprobe.c.
 set -euo pipefail
 source "$(dirname "$0")/../xvfb/lib.sh"
+# Room for the window at 192 dpi (818 x 770).
+ZK_SCREEN="-screen 0 1280x1024x24 -noreset"
 
 if ! xvfb_is_inner "$@"; then
   rm -rf "$5" && mkdir -p "$5"
@@ -22,6 +25,7 @@ launcher=$2 standin=$3 demotool=$4 probe=$5 work=$6
 wine_ready
 
 # The first run: no game in the folder above the launcher's.
+began_ms=$(date +%s%3N)
 nogame="$work/nogame/zebkin"
 mkdir -p "$nogame"
 cp "$launcher" "$nogame/zebkin-setup.exe"
@@ -39,6 +43,7 @@ code=0
 wait_exit "$pid" 100 || code=$?
 [ "$code" = 0 ] || fail "without the game the launcher ended with $code"
 [ "$(ls "$nogame")" = "zebkin-setup.exe" ] || fail "without the game it wrote: $(ls "$nogame")"
+echo "without the game: the box, the check took $(($(date +%s%3N) - began_ms)) ms"
 
 # The demo folder, laid out by the demo tool running under wine, and the launcher in it. Its
 # name has blanks and letters beyond ASCII, which the launcher must pass on through the wide
@@ -54,36 +59,57 @@ cp "$launcher" "$program/zebkin-setup.exe"
 record="$work/record"
 export ZK_STANDIN_RECORD="$record"
 
-start_ms=$(date +%s%3N)
-start wine "$program/zebkin-setup.exe"
-pid=$started
-win=""
-for _ in $(seq 1500); do
-  win=$(find_window "Zeb-Kin Setup")
-  [ -n "$win" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the launcher ended before its window appeared"
-  sleep 0.02
-done
-[ -n "$win" ] || fail "no window titled \"Zeb-Kin Setup\" within 30 s"
-shown_ms=$(($(date +%s%3N) - start_ms))
-echo "the window appeared $shown_ms ms after the start (warm prefix, wineserver running)"
-# Machines differ; only a start far beyond the half second it takes here is a fault.
-[ "$shown_ms" -le 5000 ] || fail "the window took $shown_ms ms to appear"
+# Whether size $1 ("WxH") is the design's 409 x 385 scaled to $2 dpi, within 3 pixels.
+is_scaled_client_size() {
+  local width=${1%x*} height=${1#*x} dpi=$2
+  local dw=$((width - (409 * dpi + 48) / 96)) dh=$((height - (385 * dpi + 48) / 96))
+  [ "${dw#-}" -le 3 ] && [ "${dh#-}" -le 3 ]
+}
 
-# Without a window manager the X window is the client area; Windows must agree.
-size=$(xdotool getwindowgeometry "$win" | sed -n 's/^ *Geometry: //p')
-[ "$size" = "409x385" ] || fail "the window's X size is $size"
-size=$(wine "$probe" client "Zeb-Kin Setup") || fail "the window could not be read"
-[ "$size" = "409x385" ] || fail "the window's client area is $size"
+# The launcher's run in the demo folder on a screen of $1 dpi: the prefix's LogPixels, which
+# wine reads when a program starts. Prints how long the window took to appear and the run took.
+check_launcher_at() {
+  local dpi=$1 began_ms start_ms shown_ms win="" pid code size
+  began_ms=$(date +%s%3N)
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+    >/dev/null 2>&1 || fail "LogPixels could not be set to $dpi"
+  rm -rf "$record" "$program/lastsettings.zks"
+  start_ms=$(date +%s%3N)
+  start wine "$program/zebkin-setup.exe"
+  pid=$started
+  for _ in $(seq 1500); do
+    win=$(find_window "Zeb-Kin Setup")
+    [ -n "$win" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "at $dpi dpi the launcher ended before its window appeared"
+    sleep 0.02
+  done
+  [ -n "$win" ] || fail "at $dpi dpi no window titled \"Zeb-Kin Setup\" within 30 s"
+  shown_ms=$(($(date +%s%3N) - start_ms))
+  # Machines differ; only a start far beyond the half second it takes here is a fault.
+  [ "$shown_ms" -le 5000 ] || fail "at $dpi dpi the window took $shown_ms ms to appear"
 
-click_launch_and_wait "$win" "$record" "$game"
-check_windows_game_record "$record" "$game"
-kill -0 "$pid" 2>/dev/null || fail "the launcher ended with the game"
+  # Without a window manager the X window is the client area; Windows must agree.
+  size=$(xdotool getwindowgeometry "$win" | sed -n 's/^ *Geometry: //p')
+  is_scaled_client_size "$size" "$dpi" || fail "at $dpi dpi the window's X size is $size"
+  size=$(wine "$probe" client "Zeb-Kin Setup") || fail "the window could not be read"
+  is_scaled_client_size "$size" "$dpi" || fail "at $dpi dpi the window's client area is $size"
 
-send_close_request "$win"
-code=0
-wait_exit "$pid" 100 || code=$?
-[ "$code" = 0 ] || fail "after a close request the launcher ended with $code"
-[ -s "$program/lastsettings.zks" ] || fail "no lastsettings.zks in $program after closing"
-echo "zebkin-setup.exe: the box without the game, the window, LAUNCH! and closing as expected"
+  click_launch_and_wait "$win" "$record" "$game" "$dpi"
+  check_windows_game_record "$record" "$game"
+  kill -0 "$pid" 2>/dev/null || fail "at $dpi dpi the launcher ended with the game"
+
+  send_close_request "$win"
+  code=0
+  wait_exit "$pid" 100 || code=$?
+  [ "$code" = 0 ] || fail "at $dpi dpi after a close request the launcher ended with $code"
+  [ -s "$program/lastsettings.zks" ] || fail "at $dpi dpi no lastsettings.zks after closing"
+  echo "at $dpi dpi: client area $size, the window appeared $shown_ms ms after the start (warm" \
+    "prefix, wineserver running), the check took $(($(date +%s%3N) - began_ms)) ms"
+}
+
+for dpi in 96 144 192; do check_launcher_at "$dpi"; done
+# The prefix is the build's own: leave it at the usual DPI for the other tests.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+echo "zebkin-setup.exe: the box without the game; the window, LAUNCH! and closing at 96, 144" \
+  "and 192 dpi as expected"
 rm -rf "$work"

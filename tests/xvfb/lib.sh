@@ -146,11 +146,12 @@ no_generated_files() {
 }
 
 # Clicks LAUNCH! in the launcher's window $1 with the mouse (without a window manager the X
-# window is the client area, where LAUNCH! spans 0..409 x 328..366), then waits up to 60 s for
-# the stand-in game's record in $2 to be complete and up to 15 s for game folder $3 to be rid of
-# the four generated files.
+# window is the client area, where LAUNCH! spans 0..409 x 328..366 at 96 dpi, scaled by
+# DPI / 96 on a screen of DPI $4), then waits up to 60 s for the stand-in game's record in $2 to
+# be complete and up to 15 s for game folder $3 to be rid of the four generated files.
 click_launch_and_wait() {
-  xdotool mousemove --window "$1" 100 347 click 1
+  local dpi=${4:-96}
+  xdotool mousemove --window "$1" $((100 * dpi / 96)) $((347 * dpi / 96)) click 1
   wait_for 600 test -e "$2/complete" || fail "the stand-in game recorded nothing"
   wait_for 150 no_generated_files "$3" || fail "generated files left after the game: $(ls "$3")"
 }

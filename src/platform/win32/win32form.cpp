@@ -17,6 +17,10 @@ namespace {
 
 const wchar_t* const kFormClass = L"ZebKinSetupForm";
 const wchar_t* const kContainerClass = L"ZebKinSetupContainer";
+constexpr DWORD kFormStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// Sizes of our own, like the design's bounds, at 96 dpi.
+constexpr int kDesignDpi = 96;
 constexpr int kSpinButtonWidth = 16;
 constexpr int kComboListHeight = 240;
 // Posted to the form once it shows: realise the next page that waits.
@@ -34,6 +38,48 @@ bool IsActivePage(const TControl& page) {
 COLORREF ToColorRef(std::uint32_t rgb) {
   return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
+
+// GetProcAddress hands every function out under one type; the real one is known here.
+template <typename Function>
+Function Lookup(const wchar_t* module, const char* name) {
+  const FARPROC found = GetProcAddress(GetModuleHandleW(module), name);
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
+}
+
+// The per-window DPI functions of Windows 10 (1607 on): looked up at run time, since importing
+// them keeps the program from starting on older Windows, where the system's DPI is every
+// window's and the classic functions already answer for it.
+struct TDpiFunctions {
+  using TGetDpiForWindow = UINT(WINAPI*)(HWND);
+  using TAdjustWindowRectExForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+  using TGetSystemMetricsForDpi = int(WINAPI*)(int, UINT);
+  TGetDpiForWindow getDpiForWindow = Lookup<TGetDpiForWindow>(L"user32", "GetDpiForWindow");
+  TAdjustWindowRectExForDpi adjustWindowRectExForDpi =
+      Lookup<TAdjustWindowRectExForDpi>(L"user32", "AdjustWindowRectExForDpi");
+  TGetSystemMetricsForDpi getSystemMetricsForDpi =
+      Lookup<TGetSystemMetricsForDpi>(L"user32", "GetSystemMetricsForDpi");
+
+  static const TDpiFunctions& Get() {
+    static const TDpiFunctions functions;
+    return functions;
+  }
+  UINT DpiOf(HWND window) const {
+    if (getDpiForWindow) return getDpiForWindow(window);
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return static_cast<UINT>(dpi);
+  }
+  void AdjustWindowRect(RECT& rect, DWORD style, UINT dpi) const {
+    if (adjustWindowRectExForDpi)
+      adjustWindowRectExForDpi(&rect, style, FALSE, 0, dpi);
+    else
+      AdjustWindowRectEx(&rect, style, FALSE, 0);
+  }
+  int SystemMetric(int index, UINT dpi) const {
+    return getSystemMetricsForDpi ? getSystemMetricsForDpi(index, dpi) : GetSystemMetrics(index);
+  }
+};
 
 }  // namespace
 
@@ -64,8 +110,10 @@ struct TWin32Form::TImpl {
 
   TForm& form;
   HWND window = nullptr;
-  HFONT baseFont = nullptr;
-  std::map<std::pair<bool, int>, HFONT> fonts;  // (bold, pixel size) -> font
+  // The window's DPI: every size of the design and of our own is scaled from 96 by Scale.
+  int dpi = kDesignDpi;
+  LOGFONTW baseFont = {};                       // the form's font at 96 dpi
+  std::map<std::pair<bool, int>, HFONT> fonts;  // (bold, design pixel size) -> font at dpi
   std::vector<std::unique_ptr<TPeer>> peers;
   std::map<HWND, TPeer*> byWindow;
   // Pages not shown at first get their controls once the window is up (or when picked): each
@@ -80,13 +128,19 @@ struct TWin32Form::TImpl {
                                        UINT_PTR id, DWORD_PTR data);
 
   void RegisterClasses();
-  void CreateFonts();
+  void PickBaseFont();
   HFONT FontFor(const TControl& control);
+  int Scale(int designPixels) const { return MulDiv(designPixels, dpi, kDesignDpi); }
+  TBounds Scaled(const TBounds& b) const;
   void CreateFormWindow();
+  SIZE FormWindowSize(int atDpi) const;
+  void SizeFormWindow(int left, int top);
+  void ChangeDpi(int newDpi, const RECT& suggested);
   void Realise(TControl& control, HWND parent);
   void RealiseWaitingPage(TPeer& page);
-  HWND CreateChild(const wchar_t* windowClass, const std::wstring& text, DWORD style,
-                   const TBounds& b, HWND parent, DWORD exStyle = 0);
+  HWND CreateChild(const wchar_t* windowClass, const std::wstring& text, DWORD style, HWND parent,
+                   DWORD exStyle = 0);
+  void Place(TPeer& peer);
   void PlacePages(TPeer& pageControl);
   SIZE TextSize(const TControl& control, HWND parent);
   void WidenToCaption(const TControl& control, HWND parent, TBounds& b);
@@ -129,8 +183,8 @@ void TWin32Form::TImpl::RegisterClasses() {
 }
 
 // The design's font where the system has it, else the system's dialog font at the same height.
-void TWin32Form::TImpl::CreateFonts() {
-  LOGFONTW wanted = {};
+void TWin32Form::TImpl::PickBaseFont() {
+  LOGFONTW& wanted = baseFont;
   wanted.lfCharSet = DEFAULT_CHARSET;
   lstrcpynW(wanted.lfFaceName, win32::Widen(form.FontFamily).c_str(), LF_FACESIZE);
   bool present = false;
@@ -151,8 +205,6 @@ void TWin32Form::TImpl::CreateFonts() {
   }
   wanted.lfHeight = -form.FontPixelSize;
   wanted.lfWeight = FW_NORMAL;
-  baseFont = CreateFontIndirectW(&wanted);
-  fonts[{false, form.FontPixelSize}] = baseFont;
 }
 
 HFONT TWin32Form::TImpl::FontFor(const TControl& control) {
@@ -160,25 +212,34 @@ HFONT TWin32Form::TImpl::FontFor(const TControl& control) {
   const auto key = std::make_pair(control.Font().Bold, size);
   const auto it = fonts.find(key);
   if (it != fonts.end()) return it->second;
-  LOGFONTW lf = {};
-  GetObjectW(baseFont, sizeof lf, &lf);
-  lf.lfHeight = -size;
+  LOGFONTW lf = baseFont;
+  lf.lfHeight = -Scale(size);
   lf.lfWeight = control.Font().Bold ? FW_BOLD : FW_NORMAL;
   return fonts[key] = CreateFontIndirectW(&lf);
 }
 
+// Each edge is scaled on its own, so that controls which meet in the design still meet.
+TBounds TWin32Form::TImpl::Scaled(const TBounds& b) const {
+  const int left = Scale(b.Left);
+  const int top = Scale(b.Top);
+  return {left, top, Scale(b.Left + b.Width) - left, Scale(b.Top + b.Height) - top};
+}
+
+// The window takes the DPI of the screen it is made on: made hidden where Windows puts a new
+// window, it learns its DPI and only then gets its size and its place in the middle of that
+// screen.
 void TWin32Form::TImpl::CreateFormWindow() {
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-  RECT frame = {0, 0, form.Bounds().Width, form.Bounds().Height};
-  AdjustWindowRectEx(&frame, style, FALSE, 0);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  RECT desk;
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &desk, 0);
-  const int left = desk.left + (desk.right - desk.left - width) / 2;
-  const int top = desk.top + (desk.bottom - desk.top - height) / 2;
-  window = CreateWindowExW(0, kFormClass, win32::Widen(form.Caption()).c_str(), style, left, top,
-                           width, height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  window = CreateWindowExW(0, kFormClass, win32::Widen(form.Caption()).c_str(), kFormStyle,
+                           CW_USEDEFAULT, CW_USEDEFAULT, form.Bounds().Width, form.Bounds().Height,
+                           nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  dpi = static_cast<int>(TDpiFunctions::Get().DpiOf(window));
+  const SIZE size = FormWindowSize(dpi);
+  MONITORINFO screen = {};
+  screen.cbSize = sizeof screen;
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &screen);
+  const RECT& desk = screen.rcWork;
+  SizeFormWindow(desk.left + (desk.right - desk.left - size.cx) / 2,
+                 desk.top + (desk.bottom - desk.top - size.cy) / 2);
   auto peer = std::make_unique<TPeer>(*this, form);
   peer->window = window;
   byWindow[window] = peer.get();
@@ -186,11 +247,48 @@ void TWin32Form::TImpl::CreateFormWindow() {
   peers.push_back(std::move(peer));
 }
 
+// The outer size that gives the design's client area at a DPI.
+SIZE TWin32Form::TImpl::FormWindowSize(int atDpi) const {
+  RECT frame = {0, 0, MulDiv(form.Bounds().Width, atDpi, kDesignDpi),
+                MulDiv(form.Bounds().Height, atDpi, kDesignDpi)};
+  TDpiFunctions::Get().AdjustWindowRect(frame, kFormStyle, static_cast<UINT>(atDpi));
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// Moves the window and gives it the design's client area at its DPI. Where Windows scales
+// only the client area (per-monitor awareness of the first kind) the frame keeps the system's
+// DPI: what the client area got is measured and made up for.
+void TWin32Form::TImpl::SizeFormWindow(int left, int top) {
+  const SIZE size = FormWindowSize(dpi);
+  SetWindowPos(window, nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT client;
+  GetClientRect(window, &client);
+  const int dx = Scale(form.Bounds().Width) - client.right;
+  const int dy = Scale(form.Bounds().Height) - client.bottom;
+  if (dx != 0 || dy != 0)
+    SetWindowPos(window, nullptr, 0, 0, size.cx + dx, size.cy + dy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window went to a screen of another DPI: it takes the place Windows suggests, and every
+// control its size and font for the new DPI. The old fonts go once no control uses them.
+void TWin32Form::TImpl::ChangeDpi(int newDpi, const RECT& suggested) {
+  dpi = newDpi;
+  auto oldFonts = std::move(fonts);
+  fonts.clear();
+  SizeFormWindow(suggested.left, suggested.top);
+  for (const auto& peer : peers)
+    if (peer->Model().Kind() != TControlKind::Form) Place(*peer);
+  for (const auto& [key, font] : oldFonts) DeleteObject(font);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// Made with no size: Place gives every control its place for the window's DPI.
 HWND TWin32Form::TImpl::CreateChild(const wchar_t* windowClass, const std::wstring& text,
-                                    DWORD style, const TBounds& b, HWND parent, DWORD exStyle) {
-  HWND hwnd = CreateWindowExW(exStyle, windowClass, text.c_str(),
-                              WS_CHILD | WS_CLIPSIBLINGS | style, b.Left, b.Top, b.Width, b.Height,
-                              parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+                                    DWORD style, HWND parent, DWORD exStyle) {
+  HWND hwnd =
+      CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0,
+                      0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   return hwnd;
 }
@@ -199,72 +297,56 @@ void TWin32Form::TImpl::Realise(TControl& control, HWND parent) {
   auto peer = std::make_unique<TPeer>(*this, control);
   TPeer& p = *peer;
   const std::wstring caption = win32::Widen(control.Caption());
-  TBounds b = control.Bounds();
   switch (control.Kind()) {
     case TControlKind::Form:
       return;
     case TControlKind::PageControl:
-      p.window = CreateChild(WC_TABCONTROLW, L"", WS_TABSTOP | WS_CLIPCHILDREN, b, parent);
+      p.window = CreateChild(WC_TABCONTROLW, L"", WS_TABSTOP | WS_CLIPCHILDREN, parent);
       break;
     case TControlKind::TabSheet:
     case TControlKind::GroupBox:
       // Pages and groups hold controls: a container of our own, which hands its children's
       // notifications on and paints a group's frame and caption.
       p.window =
-          CreateChild(kContainerClass, caption, WS_CLIPSIBLINGS, b, parent, WS_EX_CONTROLPARENT);
+          CreateChild(kContainerClass, caption, WS_CLIPSIBLINGS, parent, WS_EX_CONTROLPARENT);
       break;
-    case TControlKind::Label: {
-      const SIZE size = TextSize(control, parent);
-      b.Width = size.cx;
-      b.Height = size.cy;
-      p.window = CreateChild(L"STATIC", caption, SS_LEFT | SS_NOPREFIX, b, parent);
+    case TControlKind::Label:
+      p.window = CreateChild(L"STATIC", caption, SS_LEFT | SS_NOPREFIX, parent);
       break;
-    }
     case TControlKind::TrackBar: {
       const auto& t = static_cast<const TTrackBar&>(control);
       const DWORD ticks = t.Ticks() ? TBS_AUTOTICKS | TBS_BOTTOM : TBS_NOTICKS;
       p.window = CreateChild(TRACKBAR_CLASSW, L"", WS_TABSTOP | TBS_HORZ | TBS_FIXEDLENGTH | ticks,
-                             b, parent);
+                             parent);
       SendMessageW(p.window, TBM_SETRANGEMIN, FALSE, t.Min());
       SendMessageW(p.window, TBM_SETRANGEMAX, FALSE, t.Max());
       SendMessageW(p.window, TBM_SETTICFREQ, 1, 0);
       SendMessageW(p.window, TBM_SETPAGESIZE, 0, 1);
-      SendMessageW(p.window, TBM_SETTHUMBLENGTH, TTrackBar::ThumbLength, 0);
       break;
     }
-    case TControlKind::SpinEdit: {
+    case TControlKind::SpinEdit:
       // The number is shown in an edit that takes no typing; the arrows beside it step it.
-      TBounds edit = b;
-      edit.Width = b.Width - kSpinButtonWidth;
-      p.window = CreateChild(L"EDIT", L"", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, edit, parent,
+      p.window = CreateChild(L"EDIT", L"", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, parent,
                              WS_EX_CLIENTEDGE);
       SetWindowSubclass(p.window, SpinEditProc, 1, reinterpret_cast<DWORD_PTR>(&p));
-      TBounds arrows = {b.Left + edit.Width, b.Top, kSpinButtonWidth, b.Height};
-      p.arrows = CreateChild(UPDOWN_CLASSW, L"", UDS_ARROWKEYS, arrows, parent);
+      p.arrows = CreateChild(UPDOWN_CLASSW, L"", UDS_ARROWKEYS, parent);
       SendMessageW(p.arrows, UDM_SETRANGE32, 0, 100);
       SendMessageW(p.arrows, UDM_SETPOS32, 0, 50);
       byWindow[p.arrows] = &p;
       break;
-    }
     case TControlKind::CheckBox:
-      WidenToCaption(control, parent, b);
-      p.window = CreateChild(L"BUTTON", caption, WS_TABSTOP | BS_CHECKBOX, b, parent);
+      p.window = CreateChild(L"BUTTON", caption, WS_TABSTOP | BS_CHECKBOX, parent);
       break;
     case TControlKind::RadioButton:
-      p.window = CreateChild(L"BUTTON", caption, WS_TABSTOP | BS_RADIOBUTTON, b, parent);
+      p.window = CreateChild(L"BUTTON", caption, WS_TABSTOP | BS_RADIOBUTTON, parent);
       break;
-    case TControlKind::ComboBox: {
-      TBounds withList = b;
-      withList.Height = b.Height + kComboListHeight;
-      p.window = CreateChild(WC_COMBOBOXW, L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
-                             withList, parent);
+    case TControlKind::ComboBox:
+      p.window = CreateChild(WC_COMBOBOXW, L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, parent);
       SendMessageW(p.window, CB_SETMINVISIBLE,
                    static_cast<WPARAM>(static_cast<TComboBox&>(control).DropDownCount), 0);
       break;
-    }
     case TControlKind::Edit:
-      p.window =
-          CreateChild(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, b, parent, WS_EX_CLIENTEDGE);
+      p.window = CreateChild(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, parent, WS_EX_CLIENTEDGE);
       break;
     case TControlKind::Memo: {
       const auto& m = static_cast<const TMemo&>(control);
@@ -273,26 +355,24 @@ void TWin32Form::TImpl::Realise(TControl& control, HWND parent) {
       DWORD style = WS_TABSTOP | ES_MULTILINE;
       if (m.ReadOnly) style |= ES_READONLY;
       if (!m.WordWrap) style |= ES_AUTOHSCROLL;
-      p.window = CreateChild(L"EDIT", win32::Widen(text), style, b, parent, WS_EX_CLIENTEDGE);
+      p.window = CreateChild(L"EDIT", win32::Widen(text), style, parent, WS_EX_CLIENTEDGE);
       break;
     }
     case TControlKind::Button: {
       // A caption in a colour of its own needs a button that draws itself.
       const bool coloured = control.Font().Color != kDefaultColor;
       p.window = CreateChild(L"BUTTON", caption,
-                             WS_TABSTOP | (coloured ? BS_OWNERDRAW : BS_PUSHBUTTON), b, parent);
+                             WS_TABSTOP | (coloured ? BS_OWNERDRAW : BS_PUSHBUTTON), parent);
       break;
     }
     case TControlKind::StatusBar: {
       p.window = CreateChild(STATUSCLASSNAMEW, L"",
-                             CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER, b, parent);
+                             CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER, parent);
       int right = -1;
       SendMessageW(p.window, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&right));
       break;
     }
   }
-  SendMessageW(p.window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control)), FALSE);
-  if (p.arrows) SendMessageW(p.arrows, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control)), 0);
   byWindow[p.window] = &p;
   control.SetPeer(&p);
   peers.push_back(std::move(peer));
@@ -313,11 +393,61 @@ void TWin32Form::TImpl::Realise(TControl& control, HWND parent) {
     for (const auto& child : control.Children()) Realise(*child, p.window);
     OrderSiblings(control);
   }
-  if (control.Kind() == TControlKind::PageControl) PlacePages(p);
+  Place(p);
   const bool was = syncing;
   syncing = true;
   SyncKind(p);
   syncing = was;
+}
+
+// The one place where a control gets its size and font: the design's 96-dpi bounds and the
+// sizes the backend adds (arrows, list, thumb, widening) scaled to the window's DPI. The model
+// keeps the design's bounds.
+void TWin32Form::TImpl::Place(TPeer& peer) {
+  const TControl& control = peer.Model();
+  HWND parent = GetParent(peer.window);
+  const auto font = reinterpret_cast<WPARAM>(FontFor(control));
+  // The tabs take their size from their padding (the control's own at 96 dpi) when the font is
+  // set.
+  if (control.Kind() == TControlKind::PageControl)
+    SendMessageW(peer.window, TCM_SETPADDING, 0, MAKELPARAM(Scale(6), Scale(3)));
+  SendMessageW(peer.window, WM_SETFONT, font, FALSE);
+  TBounds b = Scaled(control.Bounds());
+  switch (control.Kind()) {
+    case TControlKind::Form:
+    case TControlKind::TabSheet:  // the page control places its pages
+      return;
+    case TControlKind::PageControl:
+      MoveWindow(peer.window, b.Left, b.Top, b.Width, b.Height, FALSE);
+      PlacePages(peer);
+      return;
+    case TControlKind::Label: {
+      const SIZE size = TextSize(control, parent);
+      b.Width = size.cx;
+      b.Height = size.cy;
+      break;
+    }
+    case TControlKind::TrackBar:
+      SendMessageW(peer.window, TBM_SETTHUMBLENGTH,
+                   static_cast<WPARAM>(Scale(TTrackBar::ThumbLength)), 0);
+      break;
+    case TControlKind::SpinEdit: {
+      const int arrows = Scale(kSpinButtonWidth);
+      SendMessageW(peer.arrows, WM_SETFONT, font, FALSE);
+      MoveWindow(peer.arrows, b.Left + b.Width - arrows, b.Top, arrows, b.Height, FALSE);
+      b.Width -= arrows;
+      break;
+    }
+    case TControlKind::CheckBox:
+      WidenToCaption(control, parent, b);
+      break;
+    case TControlKind::ComboBox:
+      b.Height += Scale(kComboListHeight);  // a drop-down list's height includes its list
+      break;
+    default:
+      break;
+  }
+  MoveWindow(peer.window, b.Left, b.Top, b.Width, b.Height, FALSE);
 }
 
 void TWin32Form::TImpl::RealiseWaitingPage(TPeer& page) {
@@ -340,11 +470,13 @@ SIZE TWin32Form::TImpl::TextSize(const TControl& control, HWND parent) {
 }
 
 // The design's widths were made for a narrower font: a check box whose caption would be cut
-// grows to show it, as far as its parent leaves room.
+// grows to show it, as far as its parent leaves room. b is already scaled.
 void TWin32Form::TImpl::WidenToCaption(const TControl& control, HWND parent, TBounds& b) {
-  const int box = GetSystemMetrics(SM_CXMENUCHECK) + 12;  // the box, its gap and a margin
+  // The box, its gap and a margin.
+  const int box =
+      TDpiFunctions::Get().SystemMetric(SM_CXMENUCHECK, static_cast<UINT>(dpi)) + Scale(12);
   const int need = TextSize(control, parent).cx + box;
-  const int room = control.Parent()->Bounds().Width - b.Left - 4;
+  const int room = Scale(control.Parent()->Bounds().Width) - b.Left - Scale(4);
   if (need > b.Width) b.Width = std::max(b.Width, std::min(need, room));
 }
 
@@ -355,6 +487,7 @@ void TWin32Form::TImpl::PlacePages(TPeer& pageControl) {
   TabCtrl_AdjustRect(pageControl.window, FALSE, &area);
   for (const auto& page : pageControl.Model().Children()) {
     auto* peer = static_cast<TPeer*>(page->Peer());
+    if (!peer) continue;  // not realised yet: Realise places them all once they are
     MoveWindow(peer->window, area.left, area.top, area.right - area.left, area.bottom - area.top,
                FALSE);
   }
@@ -595,7 +728,7 @@ void TWin32Form::TImpl::DrawButton(const DRAWITEMSTRUCT& item) {
   SelectObject(item.hDC, old);
   if (item.itemState & ODS_FOCUS) {
     RECT focus = item.rcItem;
-    InflateRect(&focus, -4, -4);
+    InflateRect(&focus, -Scale(4), -Scale(4));
     DrawFocusRect(item.hDC, &focus);
   }
 }
@@ -618,7 +751,7 @@ void TWin32Form::TImpl::PaintGroupBox(HWND hwnd, const TControl& model) {
   SetBkMode(dc, OPAQUE);
   SetTextColor(dc, model.Font().Color != kDefaultColor ? ToColorRef(model.Font().Color)
                                                        : GetSysColor(COLOR_BTNTEXT));
-  TextOutW(dc, 8, 0, caption.c_str(), static_cast<int>(caption.size()));
+  TextOutW(dc, Scale(8), 0, caption.c_str(), static_cast<int>(caption.size()));
   SelectObject(dc, old);
   EndPaint(hwnd, &ps);
 }
@@ -652,6 +785,13 @@ LRESULT CALLBACK TWin32Form::TImpl::FormProc(HWND hwnd, UINT message, WPARAM wPa
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
+      return 0;
+    case WM_GETDPISCALEDSIZE:
+      // Windows then suggests the size that WM_DPICHANGED gives the window.
+      *reinterpret_cast<SIZE*>(lParam) = impl->FormWindowSize(LOWORD(wParam));
+      return TRUE;
+    case WM_DPICHANGED:
+      impl->ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case kRealiseWaitingPage:
       if (!impl->waitingPages.empty()) {
@@ -718,7 +858,7 @@ LRESULT CALLBACK TWin32Form::TImpl::SpinEditProc(HWND hwnd, UINT message, WPARAM
 
 TWin32Form::TWin32Form(TForm& form) : impl_(std::make_unique<TImpl>(form)) {
   impl_->RegisterClasses();
-  impl_->CreateFonts();
+  impl_->PickBaseFont();
   impl_->CreateFormWindow();
   for (const auto& child : form.Children()) impl_->Realise(*child, impl_->window);
   impl_->OrderSiblings(form);
