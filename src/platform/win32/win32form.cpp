@@ -28,11 +28,7 @@ constexpr UINT kRealiseWaitingPage = WM_APP + 1;
 
 // Whether a tab sheet is the one its page control shows.
 bool IsActivePage(const TControl& page) {
-  const auto& pages = page.Parent()->Children();
-  const auto at = std::find_if(pages.begin(), pages.end(),
-                               [&](const auto& candidate) { return candidate.get() == &page; });
-  return static_cast<const TPageControl*>(page.Parent())->ActivePageIndex() ==
-         static_cast<int>(at - pages.begin());
+  return static_cast<const TPageControl*>(page.Parent())->IsActivePage(&page);
 }
 
 COLORREF ToColorRef(std::uint32_t rgb) {
@@ -143,9 +139,9 @@ struct TWin32Form::TImpl {
   void Place(TPeer& peer);
   void PlacePages(TPeer& pageControl);
   SIZE TextSize(const TControl& control, HWND parent);
-  void WidenToCaption(const TControl& control, HWND parent, TBounds& b);
+  int CaptionWidth(const TControl& box, HWND parent);
   void OrderSiblings(const TControl& parent);
-  void CollectFocusable(const TControl& control, std::vector<HWND>& chain);
+  std::vector<HWND> FocusWindows() const;
   bool HandleKeyboard(const MSG& msg);
   void Sync(TPeer& peer);
   void SyncKind(TPeer& peer);
@@ -438,9 +434,13 @@ void TWin32Form::TImpl::Place(TPeer& peer) {
       b.Width -= arrows;
       break;
     }
-    case TControlKind::CheckBox:
-      WidenToCaption(control, parent, b);
+    case TControlKind::CheckBox: {
+      TBounds design = control.Bounds();
+      design.Width =
+          static_cast<const TCheckBox&>(control).WidthForCaption(CaptionWidth(control, parent));
+      b = Scaled(design);
       break;
+    }
     case TControlKind::ComboBox:
       b.Height += Scale(kComboListHeight);  // a drop-down list's height includes its list
       break;
@@ -469,15 +469,12 @@ SIZE TWin32Form::TImpl::TextSize(const TControl& control, HWND parent) {
   return size;
 }
 
-// The design's widths were made for a narrower font: a check box whose caption would be cut
-// grows to show it, as far as its parent leaves room. b is already scaled.
-void TWin32Form::TImpl::WidenToCaption(const TControl& control, HWND parent, TBounds& b) {
-  // The box, its gap and a margin.
-  const int box =
-      TDpiFunctions::Get().SystemMetric(SM_CXMENUCHECK, static_cast<UINT>(dpi)) + Scale(12);
-  const int need = TextSize(control, parent).cx + box;
-  const int room = Scale(control.Parent()->Bounds().Width) - b.Left - Scale(4);
-  if (need > b.Width) b.Width = std::max(b.Width, std::min(need, room));
+// What a check box's caption needs in the design's 96-dpi pixels: the box, its gap and a margin,
+// and the text in the window's font, rounded up.
+int TWin32Form::TImpl::CaptionWidth(const TControl& box, HWND parent) {
+  const int pixels = TDpiFunctions::Get().SystemMetric(SM_CXMENUCHECK, static_cast<UINT>(dpi)) +
+                     Scale(12) + TextSize(box, parent).cx;
+  return (pixels * kDesignDpi + dpi - 1) / dpi;
 }
 
 // Pages fill the tab control's display area.
@@ -509,35 +506,20 @@ void TWin32Form::TImpl::OrderSiblings(const TControl& parent) {
   }
 }
 
-// The keyboard's focus order: depth first, siblings by TabOrder, then design order; only
-// controls the user can reach (shown, enabled, on the page shown).
-void TWin32Form::TImpl::CollectFocusable(const TControl& control, std::vector<HWND>& chain) {
-  if (!control.Visible() || !control.Enabled()) return;
-  const auto* peer = static_cast<const TPeer*>(control.Peer());
-  if (peer && control.Kind() != TControlKind::Form && !IsWindowVisible(peer->window)) return;
-  switch (control.Kind()) {
-    case TControlKind::Label:
-    case TControlKind::GroupBox:
-    case TControlKind::TabSheet:
-    case TControlKind::StatusBar:
-    case TControlKind::Form:
-      break;
-    default:
-      if (peer) chain.push_back(peer->window);
-  }
-  std::vector<const TControl*> children;
-  for (const auto& child : control.Children()) children.push_back(child.get());
-  std::stable_sort(children.begin(), children.end(),
-                   [](const TControl* a, const TControl* b) { return a->TabOrder < b->TabOrder; });
-  for (const TControl* child : children) CollectFocusable(*child, chain);
+// The keyboard's focus order is the model's; these are its controls' windows.
+std::vector<HWND> TWin32Form::TImpl::FocusWindows() const {
+  std::vector<HWND> chain;
+  for (const TControl* control : FocusChain(form))
+    if (const auto* peer = static_cast<const TPeer*>(control->Peer()))
+      chain.push_back(peer->window);
+  return chain;
 }
 
 // Tab and Shift+Tab walk the focus order (the dialog manager would follow the z-order instead).
 bool TWin32Form::TImpl::HandleKeyboard(const MSG& msg) {
   if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB) return false;
   if (!IsChild(window, msg.hwnd) && msg.hwnd != window) return false;
-  std::vector<HWND> chain;
-  CollectFocusable(form, chain);
+  const std::vector<HWND> chain = FocusWindows();
   if (chain.empty()) return true;
   HWND focus = GetFocus();
   auto it = std::find_if(chain.begin(), chain.end(),
@@ -882,8 +864,7 @@ HWND TWin32Form::WindowOf(const TControl* control) const {
 
 void TWin32Form::Show() {
   ShowWindow(impl_->window, SW_SHOWNORMAL);
-  std::vector<HWND> chain;
-  impl_->CollectFocusable(impl_->form, chain);
+  const std::vector<HWND> chain = impl_->FocusWindows();
   if (!chain.empty()) SetFocus(chain.front());
   UpdateWindow(impl_->window);
   PostMessageW(impl_->window, kRealiseWaitingPage, 0, 0);
