@@ -1,8 +1,8 @@
 # The Windows launcher: the Win32 backend, the entry, and the icon, version and manifest.
 # One static executable that needs only Windows' own DLLs.
-file(GLOB ZK_WIN32_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/win32/*.cpp)
-target_sources(zk_platform PRIVATE ${ZK_WIN32_SOURCES})
-target_link_libraries(zk_platform PUBLIC comctl32 comdlg32)
+file(GLOB ZK_WIN32_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/widgets/win32/*.cpp)
+target_sources(zk_widgets PRIVATE ${ZK_WIN32_SOURCES})
+target_link_libraries(zk_widgets PUBLIC comctl32 comdlg32)
 target_compile_definitions(zk_platform PUBLIC UNICODE _UNICODE)
 
 add_executable(zebkin-setup WIN32

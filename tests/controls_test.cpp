@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
+#include "widgets/controls.h"
 
 namespace zk::test {
 namespace {

@@ -10,7 +10,6 @@
 #include <climits>
 #include <filesystem>
 
-#include "platform/application.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/sysutils.h"
@@ -18,6 +17,7 @@
 #include "support/files.h"
 #include "support/scripted_dialogs.h"
 #include "support/unprivileged.h"
+#include "widgets/application.h"
 
 namespace zk {
 namespace {

@@ -30,7 +30,7 @@ endif()
 
 # The Win32 backend's own tests: its windows on screens of other DPIs. They need a display.
 add_executable(zk_win32_tests ${CMAKE_CURRENT_SOURCE_DIR}/win32/win32form_test.cpp test_main.cpp)
-target_link_libraries(zk_win32_tests PRIVATE zk_platform gtest)
+target_link_libraries(zk_win32_tests PRIVATE zk_widgets gtest)
 target_link_options(zk_win32_tests PRIVATE -static)
 if(ZK_WINE AND ZK_XVFB_RUN)
   add_test(NAME windows.form

@@ -89,7 +89,7 @@ tidy() {
 tidy_all() {
   local ok=0
   tidy build-core "$PWD/src/" || ok=1
-  tidy build-test "$PWD/src/(platform/qt|app)/" || ok=1
+  tidy build-test "$PWD/src/(widgets/qt|app)/" || ok=1
   return $ok
 }
 tidy_all >build-core/clang-tidy.out 2>&1 &

@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "platform/application.h"
 #include "platform/process.h"
-#include "platform/qt/qtapplication.h"
-#include "platform/qt/qtdialogs.h"
-#include "platform/qt/qtform.h"
 #include "ui/mainform.h"
+#include "widgets/application.h"
+#include "widgets/qt/qtapplication.h"
+#include "widgets/qt/qtdialogs.h"
+#include "widgets/qt/qtform.h"
 
 int main(int, char* argv[]) {
   zk::TFontConfigReader fonts;

@@ -1,17 +1,17 @@
 // Program entry on Windows: works out where the launcher lives and hands that to the window.
 
-#include "platform/win32/winapi.h"
+#include "platform/winapi.h"
 
 #include <clocale>
 #include <exception>
 #include <string>
 
-#include "platform/application.h"
 #include "platform/process.h"
-#include "platform/win32/wide.h"
-#include "platform/win32/win32dialogs.h"
-#include "platform/win32/win32form.h"
+#include "platform/wide.h"
 #include "ui/mainform.h"
+#include "widgets/application.h"
+#include "widgets/win32/win32dialogs.h"
+#include "widgets/win32/win32form.h"
 
 namespace {
 

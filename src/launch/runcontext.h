@@ -5,8 +5,8 @@
 #include <string>
 
 #include "options/runoptions.h"
-#include "platform/dialogs.h"
 #include "platform/process.h"
+#include "widgets/dialogs.h"
 
 namespace zk {
 

@@ -3,12 +3,12 @@
 // process_posix.cpp.
 #ifdef _WIN32
 
-#include "platform/win32/winapi.h"
+#include "platform/winapi.h"
 
 #include <vector>
 
 #include "platform/process.h"
-#include "platform/win32/wide.h"
+#include "platform/wide.h"
 
 namespace zk {
 

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #ifdef _WIN32
-#include "platform/win32/winapi.h"
+#include "platform/winapi.h"
 #endif
 
 namespace zk {

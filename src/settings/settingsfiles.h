@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "options/botsettings.h"
-#include "platform/dialogs.h"
+#include "widgets/dialogs.h"
 
 namespace zk {
 

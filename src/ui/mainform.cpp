@@ -1,10 +1,10 @@
 #include "ui/mainform.h"
 
 #include "options/gamefiles.h"
-#include "platform/application.h"
 #include "platform/gamestart.h"
 #include "platform/sysutils.h"
 #include "settings/settingsfiles.h"
+#include "widgets/application.h"
 
 namespace zk {
 

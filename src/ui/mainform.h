@@ -1,18 +1,18 @@
 #pragma once
 // The single main window, as a plain model. Its controls hold the options; ui/options reads
 // them into plain values (and shows values back), and the subsystems work from those values
-// alone. The handlers call the window's named operations. A backend (platform/qt,
-// platform/win32) shows the window and binds its controls; the logic needs none.
+// alone. The handlers call the window's named operations. A backend (widgets/qt, widgets/win32)
+// shows the window and binds its controls; the logic needs none.
 
 #include <array>
 #include <string>
 
 #include "launch/launchsequence.h"
 #include "options/runoptions.h"
-#include "platform/controls.h"
-#include "platform/dialogs.h"
 #include "platform/process.h"
 #include "ui/runprotocol.h"
+#include "widgets/controls.h"
+#include "widgets/dialogs.h"
 
 namespace zk {
 

@@ -1,10 +1,10 @@
 // The window's named operations: the runs of LAUNCH and "generate map", and the bot settings
 // files. Each reads the options it needs into plain values and hands them on.
 
-#include "platform/application.h"
 #include "settings/settingsfiles.h"
 #include "ui/mainform.h"
 #include "ui/options.h"
+#include "widgets/application.h"
 
 namespace zk {
 

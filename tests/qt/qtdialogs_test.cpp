@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/qt/qtdialogs.h"
 #include "support/files.h"
+#include "widgets/qt/qtdialogs.h"
 
 namespace zk::test {
 namespace {

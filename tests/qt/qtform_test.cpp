@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/application.h"
+#include "widgets/application.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,11 +25,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/dialogs.h"
-#include "platform/qt/qtcontrols.h"
-#include "platform/qt/qtform.h"
 #include "qt/realised_window.h"
+#include "widgets/controls.h"
+#include "widgets/dialogs.h"
+#include "widgets/qt/qtcontrols.h"
+#include "widgets/qt/qtform.h"
 
 namespace zk::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "platform/controls.h"
-#include "platform/qt/qtform.h"
+#include "widgets/controls.h"
+#include "widgets/qt/qtform.h"
 
 namespace zk::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "widgets/dialogs.h"
 
 namespace zk::test {
 

@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/win32/winapi.h"
+#include "platform/winapi.h"
 
 #include <commctrl.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/win32/win32form.h"
+#include "widgets/controls.h"
+#include "widgets/win32/win32form.h"
 
 namespace zk::test {
 namespace {

@@ -1,16 +1,16 @@
 #pragma once
-// The real dialogs on Windows: MessageBox, an input query of our own, GetOpenFileName.
+// The real dialogs, with Qt's message box, input dialog and (non-native) file dialog.
 
-#include "platform/win32/winapi.h"
+#include "widgets/dialogs.h"
 
-#include "platform/dialogs.h"
+class QWidget;
 
 namespace zk {
 
-class TWin32Dialogs : public IDialogs {
+class TQtDialogs : public IDialogs {
  public:
-  explicit TWin32Dialogs(HWND owner = nullptr) : owner_(owner) {}
-  void SetOwner(HWND owner) { owner_ = owner; }
+  explicit TQtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+  void SetParent(QWidget* parent) { parent_ = parent; }
   TModalResult MessageBox(const std::string& text, const std::string& title, TMsgIcon icon,
                           TMsgButtons buttons) override;
   bool InputQuery(const std::string& caption, const std::string& prompt,
@@ -18,7 +18,7 @@ class TWin32Dialogs : public IDialogs {
   bool OpenFile(const TOpenDialogSpec& spec, std::string& fileName) override;
 
  private:
-  HWND owner_;
+  QWidget* parent_;
 };
 
 }  // namespace zk

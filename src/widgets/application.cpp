@@ -1,4 +1,4 @@
-#include "platform/application.h"
+#include "widgets/application.h"
 
 #include <stdexcept>
 #include <string>

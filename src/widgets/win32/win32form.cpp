@@ -1,4 +1,4 @@
-#include "platform/win32/win32form.h"
+#include "widgets/win32/win32form.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/win32/wide.h"
+#include "platform/wide.h"
+#include "widgets/controls.h"
 
 namespace zk {
 

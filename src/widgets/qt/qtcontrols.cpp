@@ -1,4 +1,4 @@
-#include "platform/qt/qtcontrols.h"
+#include "widgets/qt/qtcontrols.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,7 +8,7 @@
 #include <QProxyStyle>
 #include <QWheelEvent>
 
-#include "platform/controls.h"
+#include "widgets/controls.h"
 
 namespace zk {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qtform.h"
+#include "widgets/qt/qtform.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,8 +21,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/qt/qtcontrols.h"
+#include "widgets/controls.h"
+#include "widgets/qt/qtcontrols.h"
 
 namespace zk {
 

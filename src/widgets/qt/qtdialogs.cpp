@@ -1,4 +1,4 @@
-#include "platform/qt/qtdialogs.h"
+#include "widgets/qt/qtdialogs.h"
 
 #include <QFileDialog>
 #include <QInputDialog>

@@ -1,16 +1,16 @@
 #pragma once
-// The real dialogs, with Qt's message box, input dialog and (non-native) file dialog.
+// The real dialogs on Windows: MessageBox, an input query of our own, GetOpenFileName.
 
-#include "platform/dialogs.h"
+#include "platform/winapi.h"
 
-class QWidget;
+#include "widgets/dialogs.h"
 
 namespace zk {
 
-class TQtDialogs : public IDialogs {
+class TWin32Dialogs : public IDialogs {
  public:
-  explicit TQtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
-  void SetParent(QWidget* parent) { parent_ = parent; }
+  explicit TWin32Dialogs(HWND owner = nullptr) : owner_(owner) {}
+  void SetOwner(HWND owner) { owner_ = owner; }
   TModalResult MessageBox(const std::string& text, const std::string& title, TMsgIcon icon,
                           TMsgButtons buttons) override;
   bool InputQuery(const std::string& caption, const std::string& prompt,
@@ -18,7 +18,7 @@ class TQtDialogs : public IDialogs {
   bool OpenFile(const TOpenDialogSpec& spec, std::string& fileName) override;
 
  private:
-  QWidget* parent_;
+  HWND owner_;
 };
 
 }  // namespace zk

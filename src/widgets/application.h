@@ -4,7 +4,7 @@
 #include <exception>
 #include <utility>
 
-#include "platform/dialogs.h"
+#include "widgets/dialogs.h"
 
 namespace zk {
 

@@ -1,7 +1,7 @@
 #pragma once
 // UTF-8 inside, UTF-16 at the Win32 boundary.
 
-#include "platform/win32/winapi.h"
+#include "platform/winapi.h"
 
 #include <string>
 

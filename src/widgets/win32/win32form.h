@@ -4,7 +4,7 @@
 // action goes to the model through its User... call (which fires the design's event), a change
 // from code reaches the control through the model's peer without firing anything.
 
-#include "platform/win32/winapi.h"
+#include "platform/winapi.h"
 
 #include <memory>
 

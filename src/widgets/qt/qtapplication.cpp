@@ -1,4 +1,4 @@
-#include "platform/qt/qtapplication.h"
+#include "widgets/qt/qtapplication.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

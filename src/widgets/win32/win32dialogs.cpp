@@ -1,4 +1,4 @@
-#include "platform/win32/win32dialogs.h"
+#include "widgets/win32/win32dialogs.h"
 
 #include <commdlg.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/win32/wide.h"
+#include "platform/wide.h"
 
 namespace zk {
 
