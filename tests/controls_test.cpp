@@ -95,5 +95,36 @@ TEST(Controls, AnEventsErrorGoesToTheWindowsReportAndNeverFurther) {
   EXPECT_TRUE(f.Box->Checked());  // the click itself stands
 }
 
+// A user's page pick, radio click or spin step fires its event; the same from code fires none.
+TEST(Controls, UsersChangesFireTheirEventsAndCtrlTabWalksThePages) {
+  TLayout f;
+  auto* radio = f.Group->Add<TRadioButton>("Radio", TBounds{4, 60, 50, 17}, "r", false);
+  auto* spin = f.Group->Add<TCSpinEdit>("Spin", TBounds{4, 80, 50, 21}, 0, 2, 1, 1);
+  std::vector<std::string> events;
+  const auto record = [&](TControl* sender) { events.push_back(sender->Name()); };
+  f.Pages->OnChange = record;
+  radio->OnClick = record;
+  spin->OnChange = record;
+
+  f.Pages->SetActivePageIndex(1);
+  radio->SetChecked(true);
+  spin->SetValue(2);
+  EXPECT_TRUE(events.empty());
+
+  f.Pages->UserSelectPage(1);  // already shown: no change
+  f.Pages->UserSelectPage(0);
+  radio->UserClick();
+  spin->UserStep(+1);  // at its top: no change
+  spin->UserStep(-1);
+  EXPECT_EQ(events, (std::vector<std::string>{"Pages", "Radio", "Spin"}));
+
+  const int pages = static_cast<int>(f.Pages->Children().size());
+  f.UserStepPage(-1);  // round the start
+  EXPECT_EQ(f.Pages->ActivePageIndex(), pages - 1);
+  f.UserStepPage(+1);  // round the end
+  EXPECT_EQ(f.Pages->ActivePageIndex(), 0);
+  EXPECT_EQ(events.size(), 5u);
+}
+
 }  // namespace
 }  // namespace zk::test

@@ -36,6 +36,7 @@ bool TControl::TakesFocus() const {
     case TControlKind::GroupBox:
     case TControlKind::Label:
     case TControlKind::StatusBar:
+    case TControlKind::PaintBox:
       return false;
     default:
       return true;
@@ -135,7 +136,9 @@ void TCSpinEdit::SetValue(int value) {
 
 void TCSpinEdit::UserStep(int direction) {
   if (!Enabled()) return;
+  const int before = value_;
   SetValue(Clamp(static_cast<long long>(value_) + static_cast<long long>(direction) * increment_));
+  if (value_ != before) Fire(OnChange);
 }
 
 TCheckBox::TCheckBox(TControl* parent, std::string name, TBounds bounds, std::string caption,
@@ -181,7 +184,9 @@ void TRadioButton::SetChecked(bool checked) {
 }
 
 void TRadioButton::UserClick() {
-  if (Enabled()) SetChecked(true);
+  if (!Enabled()) return;
+  SetChecked(true);
+  Fire(OnClick);
 }
 
 TComboBox::TComboBox(TControl* parent, std::string name, TBounds bounds,
@@ -273,9 +278,29 @@ int TPageControl::IndexOf(const TControl* page) const {
   return -1;
 }
 
+void TPageControl::UserSelectPage(int index) {
+  if (index == activePage_ || index < 0 || index >= static_cast<int>(Children().size())) return;
+  SetActivePageIndex(index);
+  Fire(OnChange);
+}
+
+void TPageControl::UserStepPage(int direction) {
+  const int count = static_cast<int>(Children().size());
+  if (count < 2 || !Enabled()) return;
+  UserSelectPage(((activePage_ + direction) % count + count) % count);
+}
+
 void TPageControl::SetActivePageIndex(int index) {
   if (index < 0 || index >= static_cast<int>(Children().size())) return;
   activePage_ = index;
+  Changed();
+}
+
+TPaintBox::TPaintBox(TControl* parent, std::string name, TBounds bounds)
+    : TControl(TControlKind::PaintBox, std::move(name), parent, bounds) {}
+
+void TPaintBox::SetDrawing(TDrawing drawing) {
+  drawing_ = std::move(drawing);
   Changed();
 }
 
@@ -309,6 +334,19 @@ void TForm::Close() {
 
 void TForm::ProcessMessages() {
   if (formPeer_) formPeer_->ProcessMessages();
+}
+
+void TForm::UserStepPage(int direction) {
+  std::vector<const TControl*> pending = {this};
+  while (!pending.empty()) {
+    const TControl* c = pending.front();
+    pending.erase(pending.begin());
+    if (c->Kind() == TControlKind::PageControl) {
+      const_cast<TPageControl*>(static_cast<const TPageControl*>(c))->UserStepPage(direction);
+      return;
+    }
+    for (const auto& child : c->Children()) pending.push_back(child.get());
+  }
 }
 
 void TForm::RunEvent(const std::function<void()>& event) {

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "widgets/drawing.h"
+
 namespace zk {
 
 class TControl;
@@ -73,6 +75,7 @@ enum class TControlKind {
   Memo,
   Button,
   StatusBar,
+  PaintBox,
 };
 
 // A control: its kind, its component name, its parent (which owns it), its place in the
@@ -182,8 +185,10 @@ class TCSpinEdit : public TControl {
   int Increment() const { return increment_; }
   bool Bounded() const { return minValue_ != maxValue_; }
 
-  // One step up (+1) or down (-1) by Increment; an unbounded field stops at the int range.
+  // One step up (+1) or down (-1) by Increment; an unbounded field stops at the int range. The
+  // change event runs when the value changed.
   void UserStep(int direction);
+  TNotifyEvent OnChange;
 
  private:
   int Clamp(long long value) const;
@@ -220,7 +225,9 @@ class TRadioButton : public TControl {
                bool checked);
   bool Checked() const { return checked_; }
   void SetChecked(bool checked);
+  TNotifyEvent OnClick;
 
+  // Checks the button and runs its click event. Ignored while disabled.
   void UserClick();
 
  private:
@@ -306,11 +313,26 @@ class TPageControl : public TControl {
   // The page's index among the pages, or -1.
   int IndexOf(const TControl* page) const;
   bool IsActivePage(const TControl* page) const { return IndexOf(page) == activePage_; }
+  // Runs when the user picks another page.
+  TNotifyEvent OnChange;
 
-  void UserSelectPage(int index) { SetActivePageIndex(index); }
+  void UserSelectPage(int index);
+  // Ctrl+Tab (+1) and Ctrl+Shift+Tab (-1): the next or the previous page, round the end.
+  void UserStepPage(int direction);
 
  private:
   int activePage_ = 0;
+};
+
+// A surface that shows a drawing, scaled with the window.
+class TPaintBox : public TControl {
+ public:
+  TPaintBox(TControl* parent, std::string name, TBounds bounds);
+  const TDrawing& Drawing() const { return drawing_; }
+  void SetDrawing(TDrawing drawing);
+
+ private:
+  TDrawing drawing_;
 };
 
 // A status bar with one panel.
@@ -354,6 +376,9 @@ class TForm : public TControl {
   void Close();
   // Processes pending window events; nothing without a backend.
   void ProcessMessages();
+  // Ctrl+Tab and Ctrl+Shift+Tab anywhere in the window: the window's page control shows the
+  // next or the previous page.
+  void UserStepPage(int direction);
 
   // Runs an event of the window's controls. No exception may cross the toolkit's event loop: one
   // that escapes goes to OnException (the window's default report) and the window runs on;

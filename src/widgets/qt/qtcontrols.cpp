@@ -110,4 +110,35 @@ void TQtGroupBox::paintEvent(QPaintEvent*) {
   painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
 }
 
+TQtPaintBox::TQtPaintBox(TPaintBox& model, QWidget* parent) : QWidget(parent), model_(model) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TQtPaintBox::paintEvent(QPaintEvent*) {
+  const TDrawing& drawing = model_.Drawing();
+  const auto colour = [](std::uint32_t rgb) { return QColor(QRgb(0xFF000000u | rgb)); };
+  QPainter painter(this);
+  painter.fillRect(rect(), colour(drawing.Ground));
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  for (const TDrawDot& dot : drawing.Dots) {
+    painter.setBrush(colour(dot.Color));
+    painter.drawEllipse(QPointF(dot.Centre.X, dot.Centre.Y), dot.Radius, dot.Radius);
+  }
+  for (const TDrawLine& line : drawing.Lines) {
+    painter.setPen(QPen(colour(line.Color), line.Width, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(line.From.X, line.From.Y), QPointF(line.To.X, line.To.Y));
+  }
+  for (const TDrawText& text : drawing.Texts) {
+    QFont font = this->font();
+    font.setBold(text.Bold);
+    if (text.PixelSize > 0) font.setPixelSize(text.PixelSize);
+    painter.setFont(font);
+    painter.setPen(colour(text.Color));
+    const QFontMetricsF metrics(font);
+    painter.drawText(QPointF(text.At.X, text.At.Y + metrics.ascent()),
+                     QString::fromStdString(text.Text));
+  }
+}
+
 }  // namespace zk

@@ -10,6 +10,7 @@
 namespace zk {
 
 class TCSpinEdit;
+class TPaintBox;
 
 // The number cannot be typed; the arrows and the Up and Down keys step it through the model
 // (which fires nothing and clamps). Page keys and the mouse wheel do nothing: a wheel turned
@@ -53,6 +54,18 @@ class TQtGroupBox : public QGroupBox {
   bool bold_ = false;
   int pixelSize_ = 0;
   QColor colour_;
+};
+
+// Paints the model's drawing, nothing more.
+class TQtPaintBox : public QWidget {
+ public:
+  TQtPaintBox(TPaintBox& model, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TPaintBox& model_;
 };
 
 }  // namespace zk

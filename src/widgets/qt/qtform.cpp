@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -373,6 +374,15 @@ class TPageControlPeer : public TPeer {
   TPageControl& model_;
 };
 
+// Paints its drawing again whenever the model's changes.
+class TPaintBoxPeer : public TPeer {
+ public:
+  using TPeer::TPeer;
+
+ private:
+  void SyncOwn() override { widget_->update(); }
+};
+
 // One panel, no size grip: the grip would hide the panel's text on a fixed-size window.
 class TStatusBarPeer : public TPeer {
  public:
@@ -528,6 +538,11 @@ void TQtForm::TImpl::Realise(TControl& control, QWidget* parent) {
                        [this, &model, peer] { User(peer, [&] { model.Click(); }); });
       break;
     }
+    case TControlKind::PaintBox: {
+      auto* box = new TQtPaintBox(static_cast<TPaintBox&>(control), parent);
+      adopt(box, std::make_unique<TPaintBoxPeer>(control, box));
+      break;
+    }
     case TControlKind::StatusBar: {
       auto& model = static_cast<TStatusBar&>(control);
       auto* bar = new QStatusBar(parent);
@@ -574,6 +589,15 @@ TQtForm::TQtForm(TForm& form) : impl_(std::make_unique<TImpl>(form)) {
   impl_->peers.push_back(std::move(formPeer));
   impl_->widgets[&form] = window;
   impl_->RealiseChildren(form, window);
+  // Ctrl+Tab and Ctrl+Shift+Tab change the page wherever the focus is.
+  for (const auto& [keys, direction] :
+       {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1}}) {
+    auto* shortcut = new QShortcut(keys, window);
+    QObject::connect(shortcut, &QShortcut::activated, window,
+                     [&form, d = direction] { form.UserStepPage(d); });
+  }
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));

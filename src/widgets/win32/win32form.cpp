@@ -126,6 +126,7 @@ struct TWin32Form::TImpl {
   void RegisterClasses();
   void PickBaseFont();
   HFONT FontFor(const TControl& control);
+  HFONT FontFor(bool bold, int pixelSize);
   int Scale(int designPixels) const { return MulDiv(designPixels, dpi, kDesignDpi); }
   TBounds Scaled(const TBounds& b) const;
   void CreateFormWindow();
@@ -147,6 +148,7 @@ struct TWin32Form::TImpl {
   void SyncKind(TPeer& peer);
   bool Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   void PaintGroupBox(HWND hwnd, const TControl& model);
+  void PaintDrawing(HWND hwnd, const TPaintBox& model);
   void DrawButton(const DRAWITEMSTRUCT& item);
   void ProcessMessages();
   TPeer* PeerOf(HWND hwnd) const {
@@ -204,13 +206,18 @@ void TWin32Form::TImpl::PickBaseFont() {
 }
 
 HFONT TWin32Form::TImpl::FontFor(const TControl& control) {
-  const int size = control.Font().PixelSize ? control.Font().PixelSize : form.FontPixelSize;
-  const auto key = std::make_pair(control.Font().Bold, size);
+  return FontFor(control.Font().Bold, control.Font().PixelSize);
+}
+
+// pixelSize 0 is the window's own.
+HFONT TWin32Form::TImpl::FontFor(bool bold, int pixelSize) {
+  const int size = pixelSize ? pixelSize : form.FontPixelSize;
+  const auto key = std::make_pair(bold, size);
   const auto it = fonts.find(key);
   if (it != fonts.end()) return it->second;
   LOGFONTW lf = baseFont;
   lf.lfHeight = -Scale(size);
-  lf.lfWeight = control.Font().Bold ? FW_BOLD : FW_NORMAL;
+  lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
   return fonts[key] = CreateFontIndirectW(&lf);
 }
 
@@ -361,6 +368,9 @@ void TWin32Form::TImpl::Realise(TControl& control, HWND parent) {
                              WS_TABSTOP | (coloured ? BS_OWNERDRAW : BS_PUSHBUTTON), parent);
       break;
     }
+    case TControlKind::PaintBox:
+      p.window = CreateChild(kContainerClass, L"", 0, parent);
+      break;
     case TControlKind::StatusBar: {
       p.window = CreateChild(STATUSCLASSNAMEW, L"",
                              CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER, parent);
@@ -519,6 +529,10 @@ std::vector<HWND> TWin32Form::TImpl::FocusWindows() const {
 bool TWin32Form::TImpl::HandleKeyboard(const MSG& msg) {
   if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB) return false;
   if (!IsChild(window, msg.hwnd) && msg.hwnd != window) return false;
+  if (GetKeyState(VK_CONTROL) < 0) {
+    form.UserStepPage(GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
+    return true;
+  }
   const std::vector<HWND> chain = FocusWindows();
   if (chain.empty()) return true;
   HWND focus = GetFocus();
@@ -611,6 +625,9 @@ void TWin32Form::TImpl::SyncKind(TPeer& peer) {
     }
     case TControlKind::GroupBox:
       InvalidateRect(peer.window, nullptr, TRUE);
+      break;
+    case TControlKind::PaintBox:
+      InvalidateRect(peer.window, nullptr, FALSE);
       break;
     default:
       break;
@@ -738,6 +755,54 @@ void TWin32Form::TImpl::PaintGroupBox(HWND hwnd, const TControl& model) {
   EndPaint(hwnd, &ps);
 }
 
+// The drawing scaled to the window's DPI, painted off screen and put on at once.
+void TWin32Form::TImpl::PaintDrawing(HWND hwnd, const TPaintBox& model) {
+  const TDrawing& drawing = model.Drawing();
+  const double scale = static_cast<double>(dpi) / kDesignDpi;
+  const auto at = [scale](double v) { return static_cast<int>(v * scale + 0.5); };
+  PAINTSTRUCT ps;
+  HDC screen = BeginPaint(hwnd, &ps);
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, rc.right, rc.bottom);
+  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  HBRUSH ground = CreateSolidBrush(ToColorRef(drawing.Ground));
+  FillRect(dc, &rc, ground);
+  DeleteObject(ground);
+  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+  for (const TDrawDot& dot : drawing.Dots) {
+    HBRUSH brush = CreateSolidBrush(ToColorRef(dot.Color));
+    HGDIOBJ old = SelectObject(dc, brush);
+    Ellipse(dc, at(dot.Centre.X - dot.Radius), at(dot.Centre.Y - dot.Radius),
+            at(dot.Centre.X + dot.Radius) + 1, at(dot.Centre.Y + dot.Radius) + 1);
+    SelectObject(dc, old);
+    DeleteObject(brush);
+  }
+  SelectObject(dc, oldPen);
+  for (const TDrawLine& line : drawing.Lines) {
+    HPEN pen = CreatePen(PS_SOLID, std::max(1, at(line.Width)), ToColorRef(line.Color));
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, at(line.From.X), at(line.From.Y), nullptr);
+    LineTo(dc, at(line.To.X), at(line.To.Y));
+    SelectObject(dc, old);
+    DeleteObject(pen);
+  }
+  SetBkMode(dc, TRANSPARENT);
+  for (const TDrawText& text : drawing.Texts) {
+    HGDIOBJ old = SelectObject(dc, FontFor(text.Bold, text.PixelSize));
+    SetTextColor(dc, ToColorRef(text.Color));
+    const std::wstring wide = win32::Widen(text.Text);
+    TextOutW(dc, at(text.At.X), at(text.At.Y), wide.c_str(), static_cast<int>(wide.size()));
+    SelectObject(dc, old);
+  }
+  BitBlt(screen, 0, 0, rc.right, rc.bottom, dc, 0, 0, SRCCOPY);
+  SelectObject(dc, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  EndPaint(hwnd, &ps);
+}
+
 void TWin32Form::TImpl::ProcessMessages() {
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -797,6 +862,10 @@ LRESULT CALLBACK TWin32Form::TImpl::ContainerProc(HWND hwnd, UINT message, WPARA
     TPeer* peer = impl->PeerOf(hwnd);
     if (peer && peer->Model().Kind() == TControlKind::GroupBox) {
       impl->PaintGroupBox(hwnd, peer->Model());
+      return 0;
+    }
+    if (peer && peer->Model().Kind() == TControlKind::PaintBox) {
+      impl->PaintDrawing(hwnd, static_cast<const TPaintBox&>(peer->Model()));
       return 0;
     }
   }

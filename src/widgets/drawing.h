@@ -1,0 +1,48 @@
+#pragma once
+// A drawing that a window shows as it is: lines, dots and texts in the drawing's own pixels (the
+// design's, at 96 dpi), on a ground of one colour. Made once, without a toolkit; each backend
+// only paints it, scaled as it scales the design.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zk {
+
+struct TDrawPoint {
+  double X = 0;
+  double Y = 0;
+};
+
+struct TDrawLine {
+  TDrawPoint From;
+  TDrawPoint To;
+  std::uint32_t Color = 0xFFFFFF;  // 0xRRGGBB
+  double Width = 1;
+};
+
+// A filled circle.
+struct TDrawDot {
+  TDrawPoint Centre;
+  double Radius = 1;
+  std::uint32_t Color = 0xFFFFFF;
+};
+
+// One line of text; At is the top left corner of its box.
+struct TDrawText {
+  TDrawPoint At;
+  std::string Text;
+  std::uint32_t Color = 0xFFFFFF;
+  bool Bold = false;
+  int PixelSize = 0;  // 0: the window's font size
+};
+
+// Painted in this order: the ground, the dots, the lines, the texts.
+struct TDrawing {
+  std::uint32_t Ground = 0x000000;
+  std::vector<TDrawDot> Dots;
+  std::vector<TDrawLine> Lines;
+  std::vector<TDrawText> Texts;
+};
+
+}  // namespace zk
