@@ -14,7 +14,7 @@ std::string SkillSwitch(const TLaunchOptions& options) {
   return "/s" + std::to_string(options.Skill <= 0 ? 1 : options.Skill);
 }
 
-// The spin edit has no bounds, so n + 1 is counted in 64 bits to stay defined at the top.
+// The options need not come from the bounded spin edit: n + 1 is counted in 64 bits.
 std::vector<std::string> PlayersSwitches(const TLaunchOptions& options) {
   const std::int64_t n = options.PlayerBots;
   if (n <= 0) return {"/q2"};

@@ -15,7 +15,7 @@ class TForm1;
 struct TLaunchOptions {
   int Skill = 0;                 // ComboBox2's index: 0 "No monsters" to 4; -1 nothing picked
   bool RecordDemo = false;       // CheckBox11
-  int PlayerBots = 0;            // CSpinEdit2, unbounded: below 1 means none
+  int PlayerBots = 0;            // CSpinEdit2, 0 to kMaxPlayerBots: below 1 means none
   bool RespawnMonsters = false;  // CheckBox7, counted as it stands, enabled or not
   bool RespawnItems = true;      // CheckBox8
 };
