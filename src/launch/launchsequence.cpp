@@ -21,6 +21,7 @@ class TLaunchSequence {
       : form_(form), launch_(launch), savedText_(form.StatusBar1->PanelText()) {}
 
   void Run() {
+    if (!GameFolderFitsTheGame(form_)) return;
     ShowProgress("copying zeb-kin files");
     CopyFile(form_.ProgramDir + kAddonArchiveFile, GamePath(kAddonArchiveFile));
     if (!ObtainMap()) {
