@@ -79,10 +79,10 @@ const std::vector<std::string>& GameExecutableNames() {
 
 std::size_t LongestGameFolderPath() {
 #ifdef _WIN32
-  // Measured under wine: eDuke32.exe no longer starts from a folder of 248 characters, its path
-  // being past MAX_PATH, and past 259 the process start itself can crash. The game's own path
-  // buffers hold 256 bytes: 255 characters for the folder, a delimiter and the longest name
-  // it is started as or given (eDuke32.exe, Zeb-Kin.grp, Zeb-Kin.map: 11 characters).
+  // Under wine eDuke32.exe no longer starts from a folder of 248 characters (its own path is
+  // then past MAX_PATH), and from 260 on the start can crash the launcher. The game's own path
+  // buffers hold 256 bytes: 255 characters for the folder, a delimiter and the longest name it
+  // is started as or given (eDuke32.exe, Zeb-Kin.grp, Zeb-Kin.map: 11 characters).
   return 255 - 1 - 11;
 #else
   return 0;

@@ -178,12 +178,7 @@ TEST_F(MainWindow, SpinEditsStepByKeysOnlyAndPicksReachTheBehaviour) {
   for (int i = 0; i < 17; ++i) QTest::keyClick(bots, Qt::Key_Up);
   EXPECT_EQ(w.CSpinEdit2->Value(), 15);
   EXPECT_EQ(bots->text(), "15");
-  QStyleOptionSpinBox arrows;
-  arrows.initFrom(bots);
-  arrows.subControls = QStyle::SC_SpinBoxUp;
-  const QRect up =
-      bots->style()->subControlRect(QStyle::CC_SpinBox, &arrows, QStyle::SC_SpinBoxUp, bots);
-  QTest::mouseClick(bots, Qt::LeftButton, {}, up.center());
+  ClickUpArrow(bots);
   EXPECT_EQ(w.CSpinEdit2->Value(), 15);
   w.CSpinEdit2->SetValue(-3);
   EXPECT_EQ(bots->text(), "0");
