@@ -8,6 +8,7 @@
 
 #include "launch/commandline.h"
 #include "support/game_folder.h"
+#include "ui/options.h"
 
 namespace zk::test {
 namespace {
@@ -41,7 +42,7 @@ TEST(LaunchCommandLine, ComposedPieceByPiece) {
       {4, true, -2, false, false, "", " -map Zeb-Kin.map /s4 /r /xzebkin.con /q2 /gZeb-Kin.grp"},
       // No selection counts as the first item.
       {-1, false, 0, false, false, "", " -map Zeb-Kin.map /s1 /xzebkin.con /q2 /gZeb-Kin.grp"},
-      // The spin edit has no upper bound either: n + 1 must not wrap.
+      // Options beyond the window's range: n + 1 must not wrap.
       {2, false, INT_MAX, false, true, "",
        " -map Zeb-Kin.map /s2 /xzebkin.con /q2147483648 /a /t2 /gZeb-Kin.grp"},
   };
@@ -61,6 +62,45 @@ TEST(LaunchCommandLine, ComposedPieceByPiece) {
     EXPECT_EQ(Joined(command.Switches), c.switches);
     for (const std::string& piece : command.Switches)
       EXPECT_EQ(piece.find(' '), std::string::npos) << "a piece holds a blank: " << piece;
+  }
+}
+
+// "number of PP bots" stays within the game's 16 players, whether set from code (a value
+// beyond either end lands on it) or stepped past an end; 0 to 15 give the switches as always.
+TEST(LaunchCommandLine, PlayersSwitchFromTheBoundedSpinEdit) {
+  TGameFolder folder{TGameFolder::WithGame};
+  TFormFixture f(folder);
+  TCSpinEdit& bots = *f.form->CSpinEdit2;
+  struct Case {
+    int set;
+    int step;  // then stepped once: +1 up, -1 down, 0 not at all
+    int value;
+    std::string players;
+  };
+  const Case cases[] = {
+      // 0 to 15 as they are.
+      {0, 0, 0, " /q2"},
+      {1, 0, 1, " /q2 /a"},
+      {3, 0, 3, " /q4 /a"},
+      {15, 0, 15, " /q16 /a"},
+      // Set from code beyond an end.
+      {16, 0, 15, " /q16 /a"},
+      {INT_MAX, 0, 15, " /q16 /a"},
+      {-1, 0, 0, " /q2"},
+      {INT_MIN, 0, 0, " /q2"},
+      // Stepped up to and past the top, down to and past the bottom.
+      {14, +1, 15, " /q16 /a"},
+      {15, +1, 15, " /q16 /a"},
+      {1, -1, 0, " /q2"},
+      {0, -1, 0, " /q2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("set " + std::to_string(c.set) + ", step " + std::to_string(c.step));
+    bots.SetValue(c.set);
+    if (c.step != 0) bots.UserStep(c.step);
+    EXPECT_EQ(bots.Value(), c.value);
+    const std::string line = Joined(ComposeSwitches(ReadGameOptions(*f.form), ""));
+    EXPECT_NE(line.find(" /xzebkin.con" + c.players + " /t2 "), std::string::npos) << line;
   }
 }
 

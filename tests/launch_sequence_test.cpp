@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "gamedata/mapfile.h"
+#include "launch/gameprocess.h"
+#include "platform/gamestart.h"
 #include "support/laid_out_game.h"
 #include "support/unprivileged.h"
 
@@ -124,6 +126,109 @@ TEST_F(LaunchSequence, LaunchShowsEachStepAndHandsTheGameItsFiles) {
   EXPECT_TRUE(GeneratedLeft(folder).empty());
   EXPECT_FALSE(form.Running());
   EXPECT_FALSE(backend.closed);
+}
+
+std::string WithoutDelimiter(std::string folder) {
+  folder.pop_back();
+  return folder;
+}
+
+std::string TooLongBox(const std::string& folder, std::size_t length, std::size_t longest) {
+  return "The path of the game folder is too long for Duke Nukem 3D:\n" + folder + "\n\nIt is " +
+         std::to_string(length) + " characters long; the game can take at most " +
+         std::to_string(longest) +
+         ". Move the game to a folder with a shorter path, such as C:\\Games\\Duke3D, and start "
+         "the launcher from there.";
+}
+
+bool IsDelimiter(char c) {
+  return c == '/' || c == '\\';
+}
+
+// The box's text with the folder's line breaks taken out (each follows a delimiter), after
+// checking that they keep its lines narrow: a longer line is one folder name alone.
+std::string Unbroken(const std::string& text) {
+  const std::size_t first = text.find('\n') + 1;
+  const std::size_t end = text.find("\n\n", first);
+  std::string unbroken = text.substr(0, first);
+  std::size_t start = first;
+  while (start < end) {
+    const std::size_t stop = std::min(text.find('\n', start), end);
+    const std::string line = text.substr(start, stop - start);
+    const bool oneName = std::find_if(line.begin(), line.end() - 1, IsDelimiter) == line.end() - 1;
+    EXPECT_TRUE(line.size() <= 60 || oneName) << line;
+    EXPECT_TRUE(stop == end || IsDelimiter(line.back())) << line;
+    unbroken += line;
+    start = stop + 1;
+  }
+  return unbroken + text.substr(end);
+}
+
+// The box names the folder, over lines that fit a screen, and its length; a folder exactly as long
+// as the game takes, or any folder where it sets no limit, passes without a word.
+TEST(LaunchSequenceLongFolder, BoxNamesTheFolderAndItsLength) {
+  TGameFolder folder{TGameFolder::WithGame, "Spiele/D\xC3\xBCke Nukem 3D/" + std::string(40, 'a') +
+                                                "/" + std::string(70, 'b') + "/Duke3D"};
+  struct TNoProgress : IRunProgress {
+    void Show(const std::string&) override {}
+    void Restore() override {}
+    void KeepResponsive() override {}
+  } progress;
+  TScriptedDialogs dialogs;
+  TRecordingRunner runner;
+  const TRunContext context{{folder.ProgramDir(), folder.GameDir()}, dialogs, runner, progress};
+  const std::size_t length = GameFolderPathLength(folder.GameDir());
+  EXPECT_TRUE(GameFolderFitsTheGame(context, length));
+  EXPECT_TRUE(GameFolderFitsTheGame(context, 0));
+  EXPECT_TRUE(dialogs.shown.empty());
+
+  EXPECT_FALSE(GameFolderFitsTheGame(context, length - 1));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].title, "game folder path too long");
+  EXPECT_EQ(Unbroken(dialogs.shown[0].text),
+            TooLongBox(WithoutDelimiter(folder.GameDir()), length, length - 1));
+  EXPECT_EQ(dialogs.shown[0].icon, TMsgIcon::Stop);
+  EXPECT_EQ(dialogs.shown[0].buttons, TMsgButtons::Ok);
+}
+
+// In a folder whose path is longer than the system's game can take, LAUNCH and "generate map"
+// stop at the box before anything is written; where the game sets no limit (Linux) the same
+// folder launches as any other.
+TEST(LaunchSequenceLongFolder, RefusedBeforeAnythingIsWrittenWhereTheGameHasALimit) {
+  const std::string part(100, 'd');
+  TGameFolder folder{TGameFolder::WithGame, part + "/" + part + "/" + part};
+  LayOutGame(folder);
+  TFormFixture f(folder);
+  const std::size_t longest = LongestGameFolderPath();
+  const std::size_t length = GameFolderPathLength(folder.GameDir());
+  ASSERT_GT(length, 300u);
+  const std::string saved = f.form->StatusBar1->PanelText();
+  const auto files = [&folder] {
+    Texts names;
+    for (const auto& entry : fs::recursive_directory_iterator(FsPath(folder.GameDir())))
+      names.push_back(entry.path().u8string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const Texts before = files();
+
+  f.form->Button1->Click();
+  if (longest == 0) {
+    EXPECT_TRUE(f.dialogs.shown.empty());
+    EXPECT_EQ(f.runner.calls, 1);
+    return;
+  }
+  f.form->Button5->Click();
+  const std::string box = TooLongBox(WithoutDelimiter(folder.GameDir()), length, longest);
+  ASSERT_EQ(f.dialogs.shown.size(), 2u);
+  for (const TShownDialog& shown : f.dialogs.shown) {
+    EXPECT_EQ(shown.title, "game folder path too long");
+    EXPECT_EQ(Unbroken(shown.text), box);
+  }
+  EXPECT_EQ(f.runner.calls, 0);
+  EXPECT_EQ(files(), before);
+  EXPECT_EQ(f.form->StatusBar1->PanelText(), saved);
+  EXPECT_FALSE(f.form->Running());
 }
 
 TEST_F(LaunchSequence, UserMapShowsNoExtractingTextAndTakesTheBotsOfTheMoment) {

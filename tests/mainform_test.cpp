@@ -322,7 +322,7 @@ TEST_F(MainForm, OtherControlsAtTheirDesignedDefaults) {
     TCSpinEdit* edit;
     int min, max, step, value;
   } spins[] = {{w.CSpinEdit1, 0, 7, 1, 3},
-               {w.CSpinEdit2, 0, 0, 1, 0},
+               {w.CSpinEdit2, 0, 15, 1, 0},
                {w.CSpinEdit3, 0, 600, 1, 10},
                {w.CSpinEdit4, 10, 4000, 10, 200}};
   for (const Spin& s : spins) {
@@ -415,9 +415,10 @@ TEST_F(MainForm, SlidersAndSpinEditsClampValuesSetFromCode) {
   w.CSpinEdit3->SetValue(-1);
   EXPECT_EQ(w.CSpinEdit3->Value(), 0);
   // Equal bounds mean none at all.
+  TCSpinEdit free(nullptr, "Free", {}, 0, 0, 1, 0);
   for (int v : {-2, INT_MIN, 1000000, INT_MAX}) {
-    w.CSpinEdit2->SetValue(v);
-    EXPECT_EQ(w.CSpinEdit2->Value(), v);
+    free.SetValue(v);
+    EXPECT_EQ(free.Value(), v);
   }
 }
 
@@ -430,12 +431,13 @@ TEST_F(MainForm, SpinEditsStepByIncrement) {
   w.CSpinEdit4->SetValue(4000);
   w.CSpinEdit4->UserStep(+1);
   EXPECT_EQ(w.CSpinEdit4->Value(), 4000);
-  // The unbounded spin edit goes below 0 with its arrows, and stops at the ends of int.
-  w.CSpinEdit2->UserStep(-1);
-  EXPECT_EQ(w.CSpinEdit2->Value(), -1);
-  w.CSpinEdit2->SetValue(INT_MAX);
-  w.CSpinEdit2->UserStep(+1);
-  EXPECT_EQ(w.CSpinEdit2->Value(), INT_MAX);
+  // An unbounded spin edit goes below 0 with its arrows, and stops at the ends of int.
+  TCSpinEdit free(nullptr, "Free", {}, 0, 0, 1, 0);
+  free.UserStep(-1);
+  EXPECT_EQ(free.Value(), -1);
+  free.SetValue(INT_MAX);
+  free.UserStep(+1);
+  EXPECT_EQ(free.Value(), INT_MAX);
 }
 
 TEST_F(MainForm, DropDownsRunTheirChangeOnlyOnAUserPick) {

@@ -12,6 +12,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/gamestart.h"
 #include "platform/sysutils.h"
 #include "platform/textfile.h"
 #include "support/files.h"
@@ -252,6 +253,25 @@ TEST(Paths, ExtractFilePathKeepsTheLastDelimiter) {
   EXPECT_EQ(ExtractFilePath("C:"), "C:");  // a drive's colon ends its path too
   EXPECT_EQ(ExtractFilePath("C:name"), "C:");
 #endif
+}
+
+// Counted as Windows counts a path: UTF-16 units, a letter beyond the first plane as two; the
+// delimiters at the end do not count.
+TEST(Paths, GameFolderPathLengthCountsWhatWindowsCounts) {
+  const struct {
+    const char* path;
+    std::size_t length;
+  } cases[] = {
+      {"C:\\Games\\Duke3D\\", 15},
+      {"C:\\Games\\Duke3D", 15},
+      {"/games/duke3d//", 13},
+      {"C:", 2},
+      {"", 0},
+      {"/D\xC3\xBCke", 5},               // "ü": 2 bytes, 1 unit
+      {"/\xE3\x82\xB2\xE3\x83\xBC", 3},  // two letters of 3 bytes each
+      {"/\xF0\x9F\x8E\xAE/", 3},         // beyond the first plane: 4 bytes, 2 units
+  };
+  for (const auto& c : cases) EXPECT_EQ(GameFolderPathLength(c.path), c.length) << c.path;
 }
 
 TEST(DefaultExceptionReport, ShowsTheTextTitledZebKin) {

@@ -74,7 +74,7 @@ TEST(SettingsStartUpAndClose, CloseSavesAndTheNextStartRestoresOnlyTheSet) {
     w.TrackBar27->SetPosition(200);
     // Not part of the set.
     w.CSpinEdit1->SetValue(7);
-    w.CSpinEdit2->SetValue(-3);
+    w.CSpinEdit2->SetValue(5);
     w.ComboBox2->UserPick(2);
     w.CheckBox9->SetChecked(true);
     w.CheckBox12->SetChecked(true);

@@ -26,6 +26,13 @@ if(ZK_WINE AND ZK_XVFB_RUN AND ZK_XDOTOOL)
             $<TARGET_FILE:zk-winprobe> ${CMAKE_CURRENT_BINARY_DIR}/win32-window
             ${CMAKE_BINARY_DIR}/wineprefix)
   set_tests_properties(windows.window PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE LABELS e2e)
+  # The longest game folder path the game is started from, and one character more refused.
+  add_test(NAME windows.long_path
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb-wine/win32_long_path.sh
+            $<TARGET_FILE:zebkin-setup> $<TARGET_FILE:zk-standin-win> $<TARGET_FILE:zk-demo>
+            $<TARGET_FILE:zk-winprobe> ${CMAKE_CURRENT_BINARY_DIR}/win32-long-path
+            ${CMAKE_BINARY_DIR}/wineprefix)
+  set_tests_properties(windows.long_path PROPERTIES TIMEOUT 200 RUN_SERIAL TRUE LABELS e2e)
 endif()
 
 # The Win32 backend's own tests: its windows on screens of other DPIs. They need a display.

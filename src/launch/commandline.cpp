@@ -12,7 +12,7 @@ std::string SkillSwitch(const TGameOptions& options) {
   return "/s" + std::to_string(options.Skill <= 0 ? 1 : options.Skill);
 }
 
-// Counted in 64 bits, so that n + 1 stays defined for any n.
+// The options need not come from the bounded spin edit: n + 1 is counted in 64 bits.
 std::vector<std::string> PlayersSwitches(const TGameOptions& options) {
   const std::int64_t n = options.PlayerBots;
   if (n <= 0) return {"/q2"};

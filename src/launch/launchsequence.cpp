@@ -69,6 +69,7 @@ class TLaunchSequence {
   // cannot succeed leaves the game folder as it was and the box names the cause: a game without
   // the add-on's archive would start without bots and no word why.
   bool CheckBeforeWriting() {
+    if (!GameFolderFitsTheGame(context_)) return false;
     for (const char* name : {kAddonArchiveFile, kScriptTemplateFile}) {
       if (FileExists(AddonPath(name))) continue;
       Fail("This file of the add-on is missing:\n" + paths_.ProgramDir + name +

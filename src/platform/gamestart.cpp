@@ -108,6 +108,30 @@ std::string FindGameProgram(const std::string& gameDir, const std::string& dataF
 #endif
 }
 
+std::size_t LongestGameFolderPath() {
+#ifdef _WIN32
+  // Under wine eDuke32.exe no longer starts from a folder of 248 characters (its own path is
+  // then past MAX_PATH), and from 260 on the start can crash the launcher. The game's own path
+  // buffers hold 256 bytes: 255 characters for the folder, a delimiter and the longest name it
+  // is started as or given (eDuke32.exe, Zeb-Kin.grp, Zeb-Kin.map: 11 characters).
+  return 255 - 1 - 11;
+#else
+  return 0;
+#endif
+}
+
+std::size_t GameFolderPathLength(const std::string& gameDir) {
+  std::size_t end = gameDir.size();
+  while (end > 0 && (gameDir[end - 1] == '\\' || gameDir[end - 1] == '/')) --end;
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < end; ++i) {
+    const auto byte = static_cast<unsigned char>(gameDir[i]);
+    if ((byte & 0xC0) == 0x80) continue;     // a continuation byte
+    units += (byte & 0xF8) == 0xF0 ? 2 : 1;  // beyond the first plane: a surrogate pair
+  }
+  return units;
+}
+
 TProgramKind InspectProgramFile(const std::string& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(std::filesystem::u8path(path), error))

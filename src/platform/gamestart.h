@@ -3,6 +3,7 @@
 // in which order one is chosen, how a program file is started (directly, through wine, or not
 // at all, with the reason) and in which form it takes its switches.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,14 @@ struct TGameCommand {
   std::string CommandLine;
   std::vector<std::string> Switches;  // "-map", "Zeb-Kin.map", "/hzebkin.def", "/s1", ...
 };
+
+// The longest game folder path, in characters and without a delimiter at its end, that this
+// system's game can be started in and still find its files by; 0 where it sets no limit.
+std::size_t LongestGameFolderPath();
+
+// A game folder path's length as LongestGameFolderPath counts it: UTF-16 units, as Windows
+// counts a path, without the delimiters at its end.
+std::size_t GameFolderPathLength(const std::string& gameDir);
 
 // What a program file is, by its first bytes.
 enum class TProgramKind {

@@ -107,8 +107,9 @@ void TForm1::BuildGameSettingsPage() {
   Label1 = GroupBox5->Add<TLabel>("Label1", 8, 20, "number of zeb-kins");
   CSpinEdit1 = GroupBox5->Add<TCSpinEdit>("CSpinEdit1", TBounds{8, 35, 89, 22}, 0, 7, 1, 3);
   Label3 = GroupBox5->Add<TLabel>("Label3", 108, 20, "number of PP bots");
-  // Equal bounds: no bounds at all.
-  CSpinEdit2 = GroupBox5->Add<TCSpinEdit>("CSpinEdit2", TBounds{108, 35, 89, 22}, 0, 0, 1, 0);
+  // With more players than it takes, the game falls back to a single-player game without a word.
+  CSpinEdit2 =
+      GroupBox5->Add<TCSpinEdit>("CSpinEdit2", TBounds{108, 35, 89, 22}, 0, kMaxPlayerBots, 1, 0);
   Label2 = GroupBox5->Add<TLabel>("Label2", 208, 20, "load bot settings");
   ComboBox1 = GroupBox5->Add<TComboBox>("ComboBox1", TBounds{208, 36, 97, 21},
                                         std::vector<std::string>{}, -1);

@@ -16,6 +16,10 @@
 
 namespace zk {
 
+// The most computer-driven players ("number of PP bots", CSpinEdit2): the game's 16 players
+// less the player.
+inline constexpr int kMaxPlayerBots = 15;
+
 class TForm1 : public TForm {
  public:
   // Builds the window's design for a launcher whose executable is exeFile, then runs start-up:

@@ -168,10 +168,20 @@ TEST_F(MainWindow, SpinEditsStepByKeysOnlyAndPicksReachTheBehaviour) {
   EXPECT_EQ(health->text(), "190");
 
   ShowPage(w.TabSheet2);
-  auto* bots = Widget<QSpinBox>(w.CSpinEdit2);  // no bounds: below 0
+  // "number of PP bots" stays within 0 to 15 by keys, by its arrows and from code.
+  auto* bots = Widget<QSpinBox>(w.CSpinEdit2);
   bots->setFocus();
   QTest::keyClick(bots, Qt::Key_Down);
-  EXPECT_EQ(w.CSpinEdit2->Value(), -1);
+  EXPECT_EQ(w.CSpinEdit2->Value(), 0);
+  for (int i = 0; i < 17; ++i) QTest::keyClick(bots, Qt::Key_Up);
+  EXPECT_EQ(w.CSpinEdit2->Value(), 15);
+  EXPECT_EQ(bots->text(), "15");
+  ClickUpArrow(bots);
+  EXPECT_EQ(w.CSpinEdit2->Value(), 15);
+  w.CSpinEdit2->SetValue(-3);
+  EXPECT_EQ(bots->text(), "0");
+  w.CSpinEdit2->SetValue(40);
+  EXPECT_EQ(bots->text(), "15");
 
   // A pick of the second episode lists its levels and switches to the game's maps.
   w.RadioButton1->SetChecked(true);

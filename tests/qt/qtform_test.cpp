@@ -336,12 +336,7 @@ TEST_F(QtForm, SpinEditsStepOnlyByArrowsAndUpDownKeys) {
 
   // The arrow buttons step too; at the end of the range nothing moves.
   f.Spin->SetValue(4000);
-  QStyleOptionSpinBox option;
-  option.initFrom(spin);
-  option.subControls = QStyle::SC_SpinBoxUp;
-  const QRect up =
-      spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin);
-  QTest::mouseClick(spin, Qt::LeftButton, {}, up.center());
+  ClickUpArrow(spin);
   EXPECT_EQ(f.Spin->Value(), 4000);
   QTest::keyClick(spin, Qt::Key_Down);
   EXPECT_EQ(f.Spin->Value(), 3990);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QWidget>
 
@@ -11,6 +14,16 @@
 #include "widgets/qt/qtform.h"
 
 namespace zk::test {
+
+// Clicks a spin box's up arrow with the mouse, where its style draws it.
+inline void ClickUpArrow(QSpinBox* spin) {
+  QStyleOptionSpinBox option;
+  option.initFrom(spin);
+  option.subControls = QStyle::SC_SpinBoxUp;
+  const QRect up =
+      spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin);
+  QTest::mouseClick(spin, Qt::LeftButton, {}, up.center());
+}
 
 class TRealisedWindow {
  public:

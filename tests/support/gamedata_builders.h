@@ -23,10 +23,13 @@ inline void PutLE(std::string& out, std::uint64_t value, int width) {
   for (int i = 0; i < width; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
+inline constexpr char kGrpSignature[] = "KenSilverman";
+
 // A GRP archive: signature, entry count, 16-byte directory records, then the data back to back.
+// The signature is the one the game checks, so the game itself reads what this builds.
 class GrpBuilder {
  public:
-  // Any 12 bytes; shorter texts are padded with zeros.
+  // Any 12 bytes (our reader ignores them); shorter texts are padded with zeros.
   GrpBuilder& Signature(const std::string& signature) {
     signature_ = signature;
     return *this;
@@ -76,7 +79,7 @@ class GrpBuilder {
     std::int32_t recordedSize;
     std::string data;
   };
-  std::string signature_ = "GRP-ARCHIVE ";
+  std::string signature_ = kGrpSignature;
   std::vector<Entry> entries_;
   std::int32_t count_ = 0;
   bool hasCount_ = false;

@@ -14,7 +14,7 @@ inline const std::vector<std::string> kGeneratedFiles = {"Zeb-Kin.grp", "Zeb-Kin
                                                          "zebkin.def"};
 inline const std::string kTestTemplate =
     "// zeb-kin test script\r\ndefine BOTSTRENGTH %ZEBKINSTRENGTH%\r\n";
-inline const std::string kTestAddonArchive = "add-on archive bytes";
+inline const std::string kTestAddonArchive = GrpBuilder().Add("ZEBKIN.TXT", "add-on").Bytes();
 
 // Level e1l1: a room with four free player starts and one monster.
 inline std::string FirstLevel() {

@@ -1,7 +1,6 @@
 // The demo Duke3D.grp: a small version 7 map for every level the window offers, each with
 // player starts for the bots, monsters and spawners for "No monsters", and other sprites.
 
-#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -42,21 +41,16 @@ std::string DemoLevel(int episode, int level) {
   return map.Bytes();
 }
 
-// Levels of episodes 1 and 3 are stored in upper case, as older archives have them.
+// Upper case, as the game's own archives store their names.
 std::string EntryName(int episode, int level) {
-  std::string name = "e" + std::to_string(episode) + "l" + std::to_string(level) + ".map";
-  if (episode % 2 == 1) {
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  }
-  return name;
+  return "E" + std::to_string(episode) + "L" + std::to_string(level) + ".MAP";
 }
 
 }  // namespace
 
 void WriteDemoGameArchive(const std::string& gameDir) {
   GrpBuilder archive;
-  archive.Signature("ZEBKINDEMO01")
-      .Add("DEMO.TXT", "Demo levels for trying the Zeb-Kin launcher.\n");
+  archive.Add("DEMO.TXT", "Demo levels for trying the Zeb-Kin launcher.\n");
   for (int episode = 1; episode <= 4; ++episode) {
     for (int level = 1; level <= kLevels[episode - 1]; ++level) {
       archive.Add(EntryName(episode, level), DemoLevel(episode, level));
