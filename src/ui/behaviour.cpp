@@ -26,6 +26,7 @@ void TForm1::Button2Click(TControl*) {
   Edit1->SetText(fileName);
   RadioButton1->SetChecked(true);
   RadioButton2->SetChecked(false);
+  RefreshMapPage();
 }
 
 void TForm1::ComboBox3Change(TControl*) {
@@ -34,11 +35,13 @@ void TForm1::ComboBox3Change(TControl*) {
   ComboBox4->SetItemIndex(0);
   RadioButton1->SetChecked(false);
   RadioButton2->SetChecked(true);
+  RefreshMapPage();
 }
 
 void TForm1::ComboBox4Change(TControl*) {
   RadioButton1->SetChecked(false);
   RadioButton2->SetChecked(true);
+  RefreshMapPage();
 }
 
 void TForm1::ComboBox2Change(TControl*) {
@@ -51,6 +54,23 @@ void TForm1::ComboBox2Change(TControl*) {
     CheckBox7->SetEnabled(true);
     CheckBox7->SetChecked(CheckBox7->Tag != 0);
   }
+  RefreshMapPage();
+}
+
+void TForm1::PageControl1Change(TControl*) {
+  RefreshMapPage();
+}
+
+void TForm1::RadioButton1Click(TControl*) {
+  RefreshMapPage();
+}
+
+void TForm1::RadioButton2Click(TControl*) {
+  RefreshMapPage();
+}
+
+void TForm1::CSpinEdit1Change(TControl*) {
+  RefreshMapPage();
 }
 
 }  // namespace zk

@@ -69,10 +69,12 @@ void TForm1::BuildDesign() {
   TabSheet1 = PageControl1->Add<TTabSheet>("TabSheet1", "bot options");
   TabSheet5 = PageControl1->Add<TTabSheet>("TabSheet5", "weapons");
   TabSheet4 = PageControl1->Add<TTabSheet>("TabSheet4", "don't read me");
+  TabSheet6 = PageControl1->Add<TTabSheet>("TabSheet6", "map");
   BuildGameSettingsPage();
   BuildBotOptionsPage();
   BuildWeaponsPage();
   BuildNotesPage();
+  BuildMapPage();
   PageControl1->SetActivePageIndex(0);
 
   OpenDialog1.Filter = "Duke Nukem 3D Level (*.map)|*.map";
@@ -252,6 +254,11 @@ void TForm1::BuildWeaponsPage() {
   for (TControl* shrinker : {static_cast<TControl*>(TrackBar24), static_cast<TControl*>(TrackBar25),
                              static_cast<TControl*>(TrackBar26), static_cast<TControl*>(Label29)})
     shrinker->SetEnabled(false);
+}
+
+// The drawing is made when the page is shown (RefreshMapPage), never at start-up.
+void TForm1::BuildMapPage() {
+  PaintBox1 = TabSheet6->Add<TPaintBox>("PaintBox1", TBounds{8, 8, 386, 280});
 }
 
 void TForm1::BuildNotesPage() {

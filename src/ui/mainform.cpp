@@ -59,6 +59,10 @@ void TForm1::BindEvents() {
   ComboBox2->OnChange = bind(&TForm1::ComboBox2Change);
   ComboBox3->OnChange = bind(&TForm1::ComboBox3Change);
   ComboBox4->OnChange = bind(&TForm1::ComboBox4Change);
+  PageControl1->OnChange = bind(&TForm1::PageControl1Change);
+  RadioButton1->OnClick = bind(&TForm1::RadioButton1Click);
+  RadioButton2->OnClick = bind(&TForm1::RadioButton2Click);
+  CSpinEdit1->OnChange = bind(&TForm1::CSpinEdit1Change);
 }
 
 }  // namespace zk

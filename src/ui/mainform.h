@@ -60,6 +60,8 @@ class TForm1 : public TForm {
   void DeletePickedSettings();
   // The rows of the shrinker or of the expander, whichever CheckBox2 chooses, can be edited.
   void FollowExpanderChoice();
+  // While the map page is shown, it draws the chosen level as the map edit will prepare it.
+  void RefreshMapPage();
 
   // --- Handlers, as the design binds them. ---
   void CheckBox2Click(TControl* Sender);
@@ -73,6 +75,10 @@ class TForm1 : public TForm {
   void FormClose(TControl* Sender);
   void Button1Click(TControl* Sender);
   void Button5Click(TControl* Sender);
+  void PageControl1Change(TControl* Sender);
+  void RadioButton1Click(TControl* Sender);
+  void RadioButton2Click(TControl* Sender);
+  void CSpinEdit1Change(TControl* Sender);
 
   // --- Controls, by their component names. ---
   TButton* Button5;
@@ -83,6 +89,7 @@ class TForm1 : public TForm {
   TTabSheet* TabSheet1;  // "bot options"
   TTabSheet* TabSheet5;  // "weapons"
   TTabSheet* TabSheet4;  // "don't read me"
+  TTabSheet* TabSheet6;  // "map"
   TOpenDialogSpec OpenDialog1;
 
   // Page "game settings".
@@ -190,6 +197,9 @@ class TForm1 : public TForm {
   // Page "don't read me".
   TMemo* Memo1;
 
+  // Page "map".
+  TPaintBox* PaintBox1;
+
  private:
   // The design (ui/design.cpp): every control with its parent, place, caption and default.
   void BuildDesign();
@@ -197,6 +207,7 @@ class TForm1 : public TForm {
   void BuildBotOptionsPage();
   void BuildWeaponsPage();
   void BuildNotesPage();
+  void BuildMapPage();
   void BindEvents();
   void LocateGame(const std::string& exeFile);
   bool GameFound() const;
