@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "gamedata/mapprep.h"
 #include "gamedata/sprites.h"
 
 namespace zk {
@@ -332,14 +331,6 @@ TMapDrawing LayOutMap(const TMap& map, const TMapChoice& choice, const std::stri
     }
   }
   return drawing;
-}
-
-TMapDrawing DrawMap(const TMapChoice& choice, const std::string& title, const std::string& gameDir,
-                    int width, int height) {
-  TMap map;
-  const TMapProblem problem = ReadChosenMap(choice, gameDir, map);
-  if (problem) return LayOutProblem(problem, title, width, height);
-  return LayOutMap(map, choice, title, width, height);
 }
 
 }  // namespace zk
