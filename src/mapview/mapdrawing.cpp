@@ -59,7 +59,9 @@ std::vector<std::string> Wrap(const TSummaryLine& line, std::size_t maxChars) {
   std::vector<std::string> lines;
   std::string current;
   for (const std::string& part : line.Parts) {
-    const std::string joined = current.empty() ? part : current + "; " + part;
+    std::string joined = current;
+    if (!joined.empty()) joined += "; ";
+    joined += part;
     if (CodePoints(joined) <= maxChars) {
       current = joined;
       continue;
@@ -118,14 +120,15 @@ TMapDrawing EmptyPage(int width, int height) {
   return drawing;
 }
 
-// The walls to draw, as the Build editor draws them: each wall of each sector's loops from its
-// point to its point2's. Walls whose point2 or nextwall lie outside the map, and sectors whose
-// walls do, are left out; a two-sided wall and the wall facing it make one line.
+// A wall as drawn, in map units.
 struct TWallLine {
   std::int32_t X1, Y1, X2, Y2;
   bool TwoSided;
 };
 
+// The walls to draw, as the Build editor draws them: each wall of each sector's loops from its
+// point to its point2's. Walls whose point2 or nextwall lie outside the map, and sectors whose
+// walls do, are left out; a two-sided wall and the wall facing it make one line.
 std::vector<TWallLine> WallLines(const TMap& map) {
   const int wallCount =
       std::min(static_cast<int>(map.WallCount), static_cast<int>(map.Walls.size()));
