@@ -1,5 +1,5 @@
 // Writes the seed corpus of one fuzzing target into a folder:
-//   zk_fuzz_seeds groupfile|map|settings|substitution DIR
+//   zk_fuzz_seeds groupfile|map|mapview|settings|substitution DIR
 #include <cstdio>
 #include <string>
 
@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[]) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: zk_fuzz_seeds groupfile|map|settings|substitution DIR\n");
+    std::fprintf(stderr, "usage: zk_fuzz_seeds groupfile|map|mapview|settings|substitution DIR\n");
     return 2;
   }
   const std::string target = argv[1];
@@ -16,6 +16,8 @@ int main(int argc, char* argv[]) {
     seeds = zk::fuzz::GroupFileSeeds();
   else if (target == "map")
     seeds = zk::fuzz::MapSeeds();
+  else if (target == "mapview")
+    seeds = zk::fuzz::MapViewSeeds();
   else if (target == "settings")
     seeds = zk::fuzz::SettingsSeeds();
   else if (target == "substitution")

@@ -4,8 +4,8 @@
 #
 #   bash fuzz/run.sh [SECONDS] [TARGET...]
 #
-# SECONDS per target (default 60); the targets are groupfile, map, settings and substitution
-# (default all). Builds in build-fuzz/ (or $ZK_FUZZ_BUILD), without Qt. Exits non-zero when a
+# SECONDS per target (default 60); the targets are groupfile, map, mapview, settings and
+# substitution (default all). Builds in build-fuzz/ (or $ZK_FUZZ_BUILD), without Qt. Exits non-zero when a
 # target finds a crash, a leak or a timeout; its log and the input that caused it stay in
 # build-fuzz/fuzz/.
 set -euo pipefail
@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(groupfile map settings substitution)
+[ ${#targets[@]} -gt 0 ] || targets=(groupfile map mapview settings substitution)
 build=${ZK_FUZZ_BUILD:-build-fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZK_FUZZ=ON \
   -DZK_QT=OFF -DZK_TESTS=OFF >/dev/null

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/gamedata_builders.h"
+#include "support/synthetic_level.h"
 
 namespace zk::fuzz {
 
@@ -45,6 +46,40 @@ inline TSeeds MapSeeds() {
       {"no-sprites", MapBuilder().Room(0, 0, 64, 64).Bytes()},
       {"version-6", MapBuilder().Version(6).Bytes()},
       {"trailing", MapBuilder().AddSprite(PlayerStart(1, 1)).Trailing("tail").Bytes()},
+      {"count-65535", MapBuilder().AddSprite(Tile(1)).SpriteCountField(0xFFFF).Bytes()},
+  };
+}
+
+// Maps for the picture: a made-up level of rooms and doorways, starts facing every way, and
+// walls and sectors that point outside the map.
+inline TSeeds MapViewSeeds() {
+  using namespace zk::test;
+  const auto patched = [](std::string bytes, std::size_t at, std::uint16_t value) {
+    bytes[at] = static_cast<char>(value & 0xFF), bytes[at + 1] = static_cast<char>(value >> 8);
+    return bytes;
+  };
+  LevelShape shape;
+  shape.Columns = 3, shape.Rows = 2, shape.Sprites = 40, shape.Starts = 6;
+  MapBuilder angles;
+  angles.Room(-4096, -4096, 4096, 4096);
+  for (std::uint16_t a = 0; a < 2048; a += 256)
+    angles.AddSprite(PlayerStart(a * 3 - 3000, a - 1000, a, a % 512 == 0 ? 0 : 1));
+  const MapBuilder::Point a{0, 0}, b{1024, 0}, c{1024, 1024}, d{0, 1024}, e{2048, 0}, f{2048, 1024};
+  const std::string twoRooms = MapBuilder()
+                                   .Sector({{a, b, c, d}})
+                                   .Sector({{b, e, f, c}})
+                                   .AddSprite(PlayerStart(9, 9))
+                                   .Bytes();
+  const std::size_t walls = 22 + 2 * 40 + 2;  // the first wall record of twoRooms
+  return {
+      {"room", SeedMap()},
+      {"level", SyntheticLevel(shape).Bytes()},
+      {"angles", angles.Bytes()},
+      {"two-rooms", twoRooms},
+      {"point2-outside", patched(twoRooms, walls + 32 + 8, 0x7FFF)},
+      {"nextwall-outside", patched(twoRooms, walls + 32 + 10, 0x7FFF)},
+      {"sector-outside", patched(twoRooms, 22 + 2, 0x7FFF)},
+      {"version-6", MapBuilder().Version(6).Bytes()},
       {"count-65535", MapBuilder().AddSprite(Tile(1)).SpriteCountField(0xFFFF).Bytes()},
   };
 }

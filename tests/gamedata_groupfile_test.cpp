@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "gamedata/groupfile.h"
 #include "support/files.h"
@@ -214,6 +215,39 @@ TEST_F(GroupFileTest, BrokenEntryIsRefusedAloneAndTheIntactOnesExtract) {
     EXPECT_FALSE(std::filesystem::exists(out + ".part"));
     EXPECT_TRUE(ExtractFromGroupFile(archive, "e1l1.map", out));
     EXPECT_EQ(ReadBytes(out), "intact");
+
+    std::vector<unsigned char> bytes{'x'};
+    EXPECT_EQ(opened.Read(c.broken, 1000, bytes).Fault, c.fault);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_TRUE(opened.Read("e1l1.map", 1000, bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "intact");
+  }
+}
+
+// Reading into memory takes an entry's first bytes only, as many as asked for at most.
+TEST_F(GroupFileTest, ReadTakesAtMostTheBytesAskedFor) {
+  const std::string archive =
+      Write("game.grp", GrpBuilder().Add("E1L1.MAP", Pattern(5000, 3)).Add("x", "").Bytes());
+  TGroupFile opened;
+  ASSERT_TRUE(opened.Open(archive));
+  const struct {
+    const char* name;
+    std::int64_t maxBytes;
+    TGroupFault fault;
+    std::string expected;
+  } cases[] = {
+      {"e1l1.map", 100000, TGroupFault::None, Pattern(5000, 3)},
+      {"E1L1.MAP", 5000, TGroupFault::None, Pattern(5000, 3)},
+      {"e1L1.map", 10, TGroupFault::None, Pattern(5000, 3).substr(0, 10)},
+      {"E1L1.MAP", -1, TGroupFault::None, ""},
+      {"x", 10, TGroupFault::None, ""},
+      {"e1l2.map", 10, TGroupFault::NoSuchEntry, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.maxBytes));
+    std::vector<unsigned char> bytes;
+    EXPECT_EQ(opened.Read(c.name, c.maxBytes, bytes).Fault, c.fault);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.expected);
   }
 }
 

@@ -158,6 +158,11 @@ TEST_F(MapFileTest, FilesEndingBeforeTheirRecordsOrWithNegativeCountsFail) {
     TMap map;
     EXPECT_EQ(map.LoadFromFile(Write("broken.map", c.bytes), 0), 2);
     EXPECT_EQ(map.Fault, c.fault);
+    TMap inMemory;  // the same bytes, already in memory
+    EXPECT_EQ(inMemory.LoadFromBytes(reinterpret_cast<const unsigned char*>(c.bytes.data()),
+                                     c.bytes.size()),
+              2);
+    EXPECT_EQ(inMemory.Fault, c.fault);
   }
   TMap map;
   EXPECT_EQ(map.LoadFromFile(Path("no such.map"), 0), 2);

@@ -1,5 +1,6 @@
 #include "gamedata/groupfile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <exception>
@@ -92,18 +93,13 @@ const TEntry* TGroupFile::Find(const std::string& entryName) const {
 
 TExtractResult TGroupFile::Extract(const std::string& entryName,
                                    const std::string& outputPath) const {
-  const TEntry* entry = Find(entryName);
-  if (entry == nullptr) return {TGroupFault::NoSuchEntry};
-  if (entry->Fault != TGroupFault::None) return {entry->Fault};
+  const TEntry* entry = nullptr;
+  std::ifstream in;
+  if (TGroupFault fault = OpenEntry(entryName, entry, in); fault != TGroupFault::None)
+    return {fault};
   try {
-    std::ifstream in(binary::Utf8Path(FileName), std::ios::binary);
-    if (!in) return {TGroupFault::CannotOpen};
-    // The archive may have changed since Open: the entry must still lie inside it.
-    if (entry->Offset + entry->Size > binary::StreamSize(in)) return {TGroupFault::DataPastEnd};
     binary::TReplacingFile out(outputPath);
     if (!out.IsOpen()) return {TGroupFault::CannotWrite};
-    in.seekg(entry->Offset);
-    if (!in) return {TGroupFault::CannotOpen};
 
     // One buffer for the whole copy: the entry is never held in memory whole. The first read
     // ends at a block boundary of the archive, so that the others read whole aligned blocks
@@ -121,6 +117,46 @@ TExtractResult TGroupFile::Extract(const std::string& entryName,
   } catch (const std::exception&) {
     return {TGroupFault::CannotOpen};
   }
+}
+
+TGroupFault TGroupFile::OpenEntry(const std::string& entryName, const TEntry*& entry,
+                                  std::ifstream& in) const {
+  entry = Find(entryName);
+  if (entry == nullptr) return TGroupFault::NoSuchEntry;
+  if (entry->Fault != TGroupFault::None) return entry->Fault;
+  try {
+    in.open(binary::Utf8Path(FileName), std::ios::binary);
+    if (!in) return TGroupFault::CannotOpen;
+    // The archive may have changed since Open: the entry must still lie inside it.
+    if (entry->Offset + entry->Size > binary::StreamSize(in)) return TGroupFault::DataPastEnd;
+    in.seekg(entry->Offset);
+    if (!in) return TGroupFault::CannotOpen;
+  } catch (const std::exception&) {
+    return TGroupFault::CannotOpen;
+  }
+  return TGroupFault::None;
+}
+
+TExtractResult TGroupFile::Read(const std::string& entryName, std::int64_t maxBytes,
+                                std::vector<unsigned char>& bytes) const {
+  bytes.clear();
+  const TEntry* entry = nullptr;
+  std::ifstream in;
+  if (TGroupFault fault = OpenEntry(entryName, entry, in); fault != TGroupFault::None)
+    return {fault};
+  try {
+    // The size was checked against the archive's: no more is allocated than the file holds.
+    const std::int64_t wanted = std::clamp<std::int64_t>(maxBytes, 0, entry->Size);
+    bytes.resize(static_cast<std::size_t>(wanted));
+    if (!binary::ReadExactly(in, bytes.data(), static_cast<std::int64_t>(bytes.size()))) {
+      bytes.clear();
+      return {TGroupFault::DataPastEnd};
+    }
+  } catch (const std::exception&) {
+    bytes.clear();
+    return {TGroupFault::CannotOpen};
+  }
+  return {};
 }
 
 TExtractResult ExtractFromGroupFile(const std::string& archivePath, const std::string& entryName,

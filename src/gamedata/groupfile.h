@@ -3,6 +3,7 @@
 // back. Only reads; every path is UTF-8 and comes in as an argument.
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ class TGroupFile {
   // broken, or the copy failed; the output is then left as it was.
   TExtractResult Extract(const std::string& entryName, const std::string& outputPath) const;
 
+  // Reads the first entry whose name matches into bytes: its first maxBytes bytes at most, so a
+  // caller that needs no more never holds more. Fails as Extract does; bytes is then empty.
+  TExtractResult Read(const std::string& entryName, std::int64_t maxBytes,
+                      std::vector<unsigned char>& bytes) const;
+
   // The first entry whose name matches, or null.
   const TEntry* Find(const std::string& entryName) const;
 
@@ -54,6 +60,11 @@ class TGroupFile {
   std::int32_t EntryCount = 0;
   std::vector<TEntry> Entries;
   TGroupFault Fault = TGroupFault::None;  // why Open failed
+
+ private:
+  // Finds the entry and opens the archive at its data, checking that it still lies inside.
+  TGroupFault OpenEntry(const std::string& entryName, const TEntry*& entry,
+                        std::ifstream& in) const;
 };
 
 // Opens the archive and extracts one entry; fails, with the reason, when either step fails.

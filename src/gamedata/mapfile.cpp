@@ -1,5 +1,6 @@
 #include "gamedata/mapfile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -22,11 +23,11 @@ constexpr std::int64_t kCountSize = 2;
 static_assert(sizeof(TSectorRecord) == 40 && sizeof(TWallRecord) == 32,
               "sector and wall records are read and written as plain bytes");
 
-// Reads a record array whose count is already known to fit in what is left of the file.
+// Copies a record array whose count is already known to fit in what is left of the bytes.
 template <typename Record>
-bool ReadRecords(std::ifstream& in, std::int16_t count, std::vector<Record>& records) {
+void CopyRecords(const unsigned char* data, std::int16_t count, std::vector<Record>& records) {
   records.resize(static_cast<std::size_t>(count));
-  return binary::ReadExactly(in, records.data(), sizeof(Record) * records.size());
+  if (count > 0) std::memcpy(records.data(), data, sizeof(Record) * records.size());
 }
 
 // A count from the file is trusted only when it is not negative and its records (and the
@@ -36,13 +37,6 @@ TMapFault CountFault(std::int16_t count, std::int64_t recordSize, std::int64_t t
   if (count < 0) return TMapFault::NegativeCount;
   if (position + count * recordSize + trailer > fileSize) return TMapFault::Truncated;
   return TMapFault::None;
-}
-
-std::int16_t ReadCount(std::ifstream& in, bool& ok) {
-  unsigned char bytes[kCountSize];
-  ok = ok && binary::ReadExactly(in, bytes, kCountSize);
-  if (!ok) return 0;
-  return static_cast<std::int16_t>(Get16(bytes));
 }
 
 }  // namespace
@@ -101,9 +95,27 @@ void TSprite::Write(unsigned char* b) const {
   Put16(b + 42, static_cast<std::uint16_t>(extra));
 }
 
-std::int16_t TMap::LoadFromFile(const std::string& path, std::int64_t offset) {
-  Fault = ReadMap(path, offset);
-  switch (Fault) {
+TSectorWalls TSectorWalls::Read(const TSectorRecord& record) {
+  TSectorWalls s;
+  s.WallPtr = static_cast<std::int16_t>(Get16(record.data() + 0));
+  s.WallNum = static_cast<std::int16_t>(Get16(record.data() + 2));
+  return s;
+}
+
+TWallPoint TWallPoint::Read(const TWallRecord& record) {
+  TWallPoint w;
+  w.X = static_cast<std::int32_t>(Get32(record.data() + 0));
+  w.Y = static_cast<std::int32_t>(Get32(record.data() + 4));
+  w.Point2 = static_cast<std::int16_t>(Get16(record.data() + 8));
+  w.NextWall = static_cast<std::int16_t>(Get16(record.data() + 10));
+  w.NextSector = static_cast<std::int16_t>(Get16(record.data() + 12));
+  return w;
+}
+
+namespace {
+
+std::int16_t LoadResult(TMapFault fault) {
+  switch (fault) {
     case TMapFault::None:
       return 0;
     case TMapFault::WrongVersion:
@@ -113,6 +125,22 @@ std::int16_t TMap::LoadFromFile(const std::string& path, std::int64_t offset) {
   }
 }
 
+}  // namespace
+
+std::int16_t TMap::LoadFromFile(const std::string& path, std::int64_t offset) {
+  Fault = ReadMap(path, offset);
+  return LoadResult(Fault);
+}
+
+std::int16_t TMap::LoadFromBytes(const unsigned char* data, std::size_t size) {
+  try {
+    Fault = ParseMap(data, static_cast<std::int64_t>(size));
+  } catch (const std::exception&) {
+    Fault = TMapFault::CannotOpen;  // no memory for records that fit in the bytes given
+  }
+  return LoadResult(Fault);
+}
+
 TMapFault TMap::ReadMap(const std::string& path, std::int64_t offset) {
   try {
     std::ifstream in(binary::Utf8Path(path), std::ios::binary);
@@ -120,54 +148,55 @@ TMapFault TMap::ReadMap(const std::string& path, std::int64_t offset) {
     const std::int64_t fileSize = binary::StreamSize(in);
     if (fileSize < 0) return TMapFault::CannotOpen;
     if (offset < 0 || offset + 4 > fileSize) return TMapFault::Truncated;
+    // No map is longer than the largest counts allow, so a longer file is read no further.
+    std::vector<unsigned char> bytes(
+        static_cast<std::size_t>(std::min(fileSize - offset, kLargestMapSize)));
     in.seekg(offset);
-    unsigned char header[kHeaderSize];
-    if (!binary::ReadExactly(in, header, 4)) return TMapFault::CannotOpen;
-    Version = static_cast<std::int32_t>(Get32(header));
-    if (Version != kMapVersion) return TMapFault::WrongVersion;
-
-    if (!binary::ReadExactly(in, header + 4, kHeaderSize - 4)) return TMapFault::Truncated;
-    StartX = static_cast<std::int32_t>(Get32(header + 4));
-    StartY = static_cast<std::int32_t>(Get32(header + 8));
-    StartZ = static_cast<std::int32_t>(Get32(header + 12));
-    StartAngle = Get16(header + 16);
-    StartSector = Get16(header + 18);
-    SectorCount = static_cast<std::int16_t>(Get16(header + 20));
-
-    std::int64_t position = offset + kHeaderSize;
-    if (TMapFault f = CountFault(SectorCount, 40, kCountSize, position, fileSize);
-        f != TMapFault::None)
-      return f;
-    if (!ReadRecords(in, SectorCount, Sectors)) return TMapFault::Truncated;
-    position += std::int64_t{40} * SectorCount;
-
-    bool ok = true;
-    WallCount = ReadCount(in, ok);
-    position += kCountSize;
-    if (!ok) return TMapFault::Truncated;
-    if (TMapFault f = CountFault(WallCount, 32, kCountSize, position, fileSize);
-        f != TMapFault::None)
-      return f;
-    if (!ReadRecords(in, WallCount, Walls)) return TMapFault::Truncated;
-    position += std::int64_t{32} * WallCount;
-
-    SpriteCount = ReadCount(in, ok);
-    position += kCountSize;
-    if (!ok) return TMapFault::Truncated;
-    if (TMapFault f = CountFault(SpriteCount, TSprite::kSize, 0, position, fileSize);
-        f != TMapFault::None)
-      return f;
-    std::vector<unsigned char> bytes(TSprite::kSize * static_cast<std::size_t>(SpriteCount));
     if (!binary::ReadExactly(in, bytes.data(), static_cast<std::int64_t>(bytes.size())))
-      return TMapFault::Truncated;
-    Sprites.resize(static_cast<std::size_t>(SpriteCount));
-    for (std::size_t i = 0; i < Sprites.size(); ++i) {
-      Sprites[i] = TSprite::Read(bytes.data() + i * TSprite::kSize);
-    }
-    return TMapFault::None;
+      return TMapFault::CannotOpen;
+    return ParseMap(bytes.data(), static_cast<std::int64_t>(bytes.size()));
   } catch (const std::exception&) {
     return TMapFault::CannotOpen;
   }
+}
+
+TMapFault TMap::ParseMap(const unsigned char* data, std::int64_t size) {
+  if (size < 4) return TMapFault::Truncated;
+  Version = static_cast<std::int32_t>(Get32(data));
+  if (Version != kMapVersion) return TMapFault::WrongVersion;
+
+  if (size < kHeaderSize) return TMapFault::Truncated;
+  StartX = static_cast<std::int32_t>(Get32(data + 4));
+  StartY = static_cast<std::int32_t>(Get32(data + 8));
+  StartZ = static_cast<std::int32_t>(Get32(data + 12));
+  StartAngle = Get16(data + 16);
+  StartSector = Get16(data + 18);
+  SectorCount = static_cast<std::int16_t>(Get16(data + 20));
+
+  // Each count is checked against the bytes left before its records are allocated.
+  std::int64_t position = kHeaderSize;
+  if (TMapFault f = CountFault(SectorCount, 40, kCountSize, position, size); f != TMapFault::None)
+    return f;
+  CopyRecords(data + position, SectorCount, Sectors);
+  position += std::int64_t{40} * SectorCount;
+
+  WallCount = static_cast<std::int16_t>(Get16(data + position));
+  position += kCountSize;
+  if (TMapFault f = CountFault(WallCount, 32, kCountSize, position, size); f != TMapFault::None)
+    return f;
+  CopyRecords(data + position, WallCount, Walls);
+  position += std::int64_t{32} * WallCount;
+
+  SpriteCount = static_cast<std::int16_t>(Get16(data + position));
+  position += kCountSize;
+  if (TMapFault f = CountFault(SpriteCount, TSprite::kSize, 0, position, size);
+      f != TMapFault::None)
+    return f;
+  Sprites.resize(static_cast<std::size_t>(SpriteCount));
+  for (std::size_t i = 0; i < Sprites.size(); ++i) {
+    Sprites[i] = TSprite::Read(data + position + i * TSprite::kSize);
+  }
+  return TMapFault::None;
 }
 
 std::int16_t TMap::SaveToFile(const std::string& path) {

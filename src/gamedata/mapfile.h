@@ -3,6 +3,7 @@
 // through unchanged; only the header and the sprite records are interpreted.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -55,11 +56,36 @@ enum class TMapFault {
 using TSectorRecord = std::array<unsigned char, 40>;
 using TWallRecord = std::array<unsigned char, 32>;
 
+// The fields of a sector record that say which walls outline it.
+struct TSectorWalls {
+  std::int16_t WallPtr = 0;  // its first wall
+  std::int16_t WallNum = 0;  // how many walls follow from there
+  static TSectorWalls Read(const TSectorRecord& record);
+};
+
+// The fields of a wall record that place it: a wall runs from its own point to its point2's.
+struct TWallPoint {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;            // grows southwards
+  std::int16_t Point2 = 0;       // the next wall of its loop
+  std::int16_t NextWall = -1;    // the wall facing it from the next sector; -1 when one-sided
+  std::int16_t NextSector = -1;  // the sector on its other side; -1 when one-sided
+  static TWallPoint Read(const TWallRecord& record);
+};
+
+// The most bytes a version 7 map can take: every count at 32767. Bytes after it are never read.
+inline constexpr std::int64_t kLargestMapSize =
+    22 + 40 * std::int64_t{32767} + 2 + 32 * std::int64_t{32767} + 2 + 44 * std::int64_t{32767};
+
 class TMap {
  public:
   // 0 read; 1 the version is not 7 (only Version was read); 2 the file cannot be read, a
   // count is negative, or the file ends before the counted records. Fault names the cause.
   std::int16_t LoadFromFile(const std::string& path, std::int64_t offset);
+
+  // The same from a map's bytes in memory (size bytes from data), with the same checks, results
+  // and faults.
+  std::int16_t LoadFromBytes(const unsigned char* data, std::size_t size);
 
   // 0 written; 2 on failure (Fault is then CannotWrite). The new map replaces the file at path
   // only once it has been written whole, so a failure leaves the old file as it was.
@@ -83,6 +109,7 @@ class TMap {
 
  private:
   TMapFault ReadMap(const std::string& path, std::int64_t offset);
+  TMapFault ParseMap(const unsigned char* data, std::int64_t size);
   bool WriteMap(const std::string& path) const;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gamedata/groupfile.h"
+#include "gamedata/mapproblem.h"
 #include "gamedata/sprites.h"
 #include "options/runoptions.h"
 #include "platform/files.h"
@@ -30,6 +31,10 @@ struct TAcquireResult {
 // Puts the chosen map (a level of Duke3D.grp, or the user's map file) at gameDir + "Zeb-Kin.map".
 // Shows nothing: the caller says what went wrong.
 TAcquireResult AcquireMap(const TMapChoice& choice, const std::string& gameDir);
+
+// Reads the chosen map into map, writing no file: the level from Duke3D.grp (found in any letter
+// case) or the user's map file. Says why when it cannot.
+TMapProblem ReadChosenMap(const TMapChoice& choice, const std::string& gameDir, TMap& map);
 
 // Adds the chosen number of bot sprites at the player starts of the map at path and, when the
 // choice says so, removes the monsters.

@@ -11,14 +11,6 @@ const std::int32_t MonsterTiles[kMonsterTileCount] = {
 
 namespace {
 
-bool IsMonster(const TSprite& s) {
-  return IsInSortedTable(MonsterTiles, kMonsterTileCount, s.picnum);
-}
-
-bool IsMonsterSpawner(const TSprite& s) {
-  return s.picnum == kSpawnerTile && IsInSortedTable(MonsterTiles, kMonsterTileCount, s.hitag);
-}
-
 // Removes in place every sprite for which the test holds, filling each gap with the last one.
 template <typename Test>
 void RemoveSprites(TMap& map, Test removes) {
@@ -31,6 +23,15 @@ void RemoveSprites(TMap& map, Test removes) {
       ++i;
     }
   }
+}
+
+// Appends a bot sprite at each of the given player starts, in their order.
+int AppendBotSprites(TMap& map, const std::vector<int>& starts) {
+  map.Sprites.resize(static_cast<std::size_t>(map.SpriteCount));
+  map.Sprites.reserve(map.Sprites.size() + starts.size());
+  for (const int i : starts) map.Sprites.push_back(MakeBotSprite(map.Sprites[i]));
+  map.SpriteCount = static_cast<std::int16_t>(map.SpriteCount + static_cast<int>(starts.size()));
+  return static_cast<int>(starts.size());
 }
 
 }  // namespace
@@ -81,29 +82,41 @@ TSprite MakeBotSprite(const TSprite& start) {
   return bot;
 }
 
-int AddBotSprites(TMap& map, int botCount, int leaving) {
+std::vector<int> BotStarts(const TMap& map, int botCount, int leaving) {
   const int room = std::max(0, kMaxSprites - (map.SpriteCount - leaving));
   const int wanted = std::min(std::max(botCount, 0), room);
-  const auto original = static_cast<std::size_t>(map.SpriteCount);
-  map.Sprites.resize(original);
-  map.Sprites.reserve(original + static_cast<std::size_t>(wanted));
-  int added = 0;
-  for (std::size_t i = original; i-- > 0 && added < wanted;) {
-    const TSprite start = map.Sprites[i];
-    if (start.picnum == kPlayerStartTile && start.lotag == 0) {
-      map.Sprites.push_back(MakeBotSprite(start));
-      ++added;
-    }
+  std::vector<int> starts;
+  const int count =
+      std::min(static_cast<int>(map.SpriteCount), static_cast<int>(map.Sprites.size()));
+  for (int i = count; i-- > 0 && static_cast<int>(starts.size()) < wanted;) {
+    const TSprite& start = map.Sprites[static_cast<std::size_t>(i)];
+    if (start.picnum == kPlayerStartTile && start.lotag == 0) starts.push_back(i);
   }
-  map.SpriteCount = static_cast<std::int16_t>(map.SpriteCount + added);
-  return added;
+  return starts;
+}
+
+int AddBotSprites(TMap& map, int botCount, int leaving) {
+  return AppendBotSprites(map, BotStarts(map, botCount, leaving));
+}
+
+bool IsMonsterSprite(const TSprite& s) {
+  return IsInSortedTable(MonsterTiles, kMonsterTileCount, s.picnum) ||
+         (s.picnum == kSpawnerTile && IsInSortedTable(MonsterTiles, kMonsterTileCount, s.hitag));
 }
 
 int CountMonsters(const TMap& map) {
   const auto begin = map.Sprites.begin();
   const auto end = begin + map.SpriteCount;
-  return static_cast<int>(std::count_if(
-      begin, end, [](const TSprite& s) { return IsMonster(s) || IsMonsterSpawner(s); }));
+  return static_cast<int>(std::count_if(begin, end, IsMonsterSprite));
+}
+
+TEditPlan PlanEdit(const TMap& map, int botCount, bool removeMonsters) {
+  TEditPlan plan;
+  // The bots go in first and the monsters come out after (the order decides the saved sprite
+  // order), but the sprite limit is for the map as saved.
+  plan.MonstersRemoved = removeMonsters ? CountMonsters(map) : 0;
+  plan.BotStarts = BotStarts(map, botCount, plan.MonstersRemoved);
+  return plan;
 }
 
 void RemoveMonsters(TMap& map) {
@@ -118,12 +131,10 @@ TEditResult EditMapFile(const std::string& path, int botCount, bool removeMonste
     result.Fault = map.Fault;
     return result;
   }
-  // The bots go in first and the monsters come out after (the order decides the saved sprite
-  // order), but the sprite limit is for the map as saved.
-  const int monsters = removeMonsters ? CountMonsters(map) : 0;
-  result.BotsAdded = AddBotSprites(map, botCount, monsters);
+  const TEditPlan plan = PlanEdit(map, botCount, removeMonsters);
+  result.BotsAdded = AppendBotSprites(map, plan.BotStarts);
   if (removeMonsters) RemoveMonsters(map);
-  result.MonstersRemoved = monsters;
+  result.MonstersRemoved = plan.MonstersRemoved;
   if (map.SaveToFile(path) != 0) result.Fault = map.Fault;
   return result;
 }

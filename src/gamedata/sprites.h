@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gamedata/mapfile.h"
 
@@ -32,13 +33,26 @@ void RemoveSpawnersByHitag(TMap& map, int count, std::int32_t picnum, const std:
 // A bot sprite standing where the player start stands, facing the same way.
 TSprite MakeBotSprite(const TSprite& start);
 
-// Appends one bot sprite for each player start with lotag 0, from the last start backwards,
-// until botCount bots are placed or the map, less the leaving sprites that a later step removes,
-// holds kMaxSprites sprites. Returns the number added.
+// The indices of the player starts that get a bot, in the order the bots are added (the first is
+// bot 1): each start with lotag 0, from the last start backwards, until botCount bots are placed
+// or the map, less the leaving sprites that a later step removes, holds kMaxSprites sprites.
+std::vector<int> BotStarts(const TMap& map, int botCount, int leaving = 0);
+
+// Appends a bot sprite at each of BotStarts(map, botCount, leaving). Returns the number added.
 int AddBotSprites(TMap& map, int botCount, int leaving = 0);
 
-// The number of monsters and monster spawners in the map: what RemoveMonsters takes out.
+// A monster, or a spawner of one: what RemoveMonsters takes out.
+bool IsMonsterSprite(const TSprite& sprite);
+
+// The number of monsters and monster spawners in the map.
 int CountMonsters(const TMap& map);
+
+// What EditMapFile will do to a map, worked out without changing it.
+struct TEditPlan {
+  std::vector<int> BotStarts;  // as BotStarts gives them
+  int MonstersRemoved = 0;     // 0 when the monsters stay
+};
+TEditPlan PlanEdit(const TMap& map, int botCount, bool removeMonsters);
 
 // Removes the monsters and their spawners.
 void RemoveMonsters(TMap& map);

@@ -11,6 +11,7 @@
 // Bytes are held in a std::string; the malformed cases of the tests cut or patch them.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -162,9 +163,39 @@ class MapBuilder {
   // A rectangular room: one sector with four walls (floor at z 0, ceiling 16384 above).
   MapBuilder& Room(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
     const auto first = static_cast<std::uint16_t>(walls_.size());
+    sectors_.push_back(SectorRecord(first, 4));
+    const std::int32_t xs[4] = {x0, x1, x1, x0};
+    const std::int32_t ys[4] = {y0, y0, y1, y1};
+    for (int i = 0; i < 4; ++i) walls_.push_back(WallRecord(xs[i], ys[i], first + (i + 1) % 4));
+    return *this;
+  }
+  // A sector outlined by loops of points: the first its outer edge, clockwise on the page (y
+  // grows southwards), the others holes in it, the other way round. When the map is made, a
+  // wall that runs between the same two points as a wall of another such sector, the other way,
+  // becomes two-sided with it (nextwall and nextsector set both ways).
+  using Point = std::pair<std::int32_t, std::int32_t>;
+  MapBuilder& Sector(const std::vector<std::vector<Point>>& loops) {
+    const auto first = static_cast<std::uint16_t>(walls_.size());
+    std::size_t count = 0;
+    for (const auto& loop : loops) count += loop.size();
+    const auto sector = static_cast<std::int16_t>(sectors_.size());
+    sectors_.push_back(SectorRecord(first, static_cast<std::uint16_t>(count)));
+    for (const auto& loop : loops) {
+      const auto start = walls_.size();
+      for (std::size_t i = 0; i < loop.size(); ++i) {
+        const Point& a = loop[i];
+        const Point& b = loop[(i + 1) % loop.size()];
+        linked_.push_back({walls_.size(), sector, a, b});
+        walls_.push_back(WallRecord(a.first, a.second, start + (i + 1) % loop.size()));
+      }
+    }
+    return *this;
+  }
+  // The fields of a sector record that outline it; the rest as Room writes them.
+  static std::string SectorRecord(std::uint16_t wallptr, std::uint16_t wallnum) {
     std::string sector;
-    PutLE(sector, first, 2);                               // wallptr
-    PutLE(sector, 4, 2);                                   // wallnum
+    PutLE(sector, wallptr, 2);
+    PutLE(sector, wallnum, 2);
     PutLE(sector, static_cast<std::uint32_t>(-16384), 4);  // ceilingz
     PutLE(sector, 0, 4);                                   // floorz
     PutLE(sector, 0, 2 + 2);                               // ceilingstat, floorstat
@@ -173,26 +204,25 @@ class MapBuilder {
     PutLE(sector, 0, 2);          // visibility, filler
     PutLE(sector, 0, 2 + 2);      // lotag, hitag
     PutLE(sector, 0xFFFF, 2);     // extra
-    sectors_.push_back(sector);
-    const std::int32_t xs[4] = {x0, x1, x1, x0};
-    const std::int32_t ys[4] = {y0, y0, y1, y1};
-    for (int i = 0; i < 4; ++i) {
-      std::string wall;
-      PutLE(wall, static_cast<std::uint32_t>(xs[i]), 4);
-      PutLE(wall, static_cast<std::uint32_t>(ys[i]), 4);
-      PutLE(wall, first + (i + 1) % 4, 2);  // point2
-      PutLE(wall, 0xFFFF, 2);               // nextwall
-      PutLE(wall, 0xFFFF, 2);               // nextsector
-      PutLE(wall, 0, 2 + 2 + 2);            // cstat, picnum, overpicnum
-      PutLE(wall, 0, 1 + 1);                // shade, pal
-      PutLE(wall, 8, 1);                    // xrepeat
-      PutLE(wall, 8, 1);                    // yrepeat
-      PutLE(wall, 0, 1 + 1);                // panning
-      PutLE(wall, 0, 2 + 2);                // lotag, hitag
-      PutLE(wall, 0xFFFF, 2);               // extra
-      walls_.push_back(wall);
-    }
-    return *this;
+    return sector;
+  }
+  // A wall record: its point, the next wall of its loop, and what lies on its other side.
+  static std::string WallRecord(std::int32_t x, std::int32_t y, std::uint64_t point2,
+                                std::int16_t nextwall = -1, std::int16_t nextsector = -1) {
+    std::string wall;
+    PutLE(wall, static_cast<std::uint32_t>(x), 4);
+    PutLE(wall, static_cast<std::uint32_t>(y), 4);
+    PutLE(wall, point2, 2);
+    PutLE(wall, static_cast<std::uint16_t>(nextwall), 2);
+    PutLE(wall, static_cast<std::uint16_t>(nextsector), 2);
+    PutLE(wall, 0, 2 + 2 + 2);  // cstat, picnum, overpicnum
+    PutLE(wall, 0, 1 + 1);      // shade, pal
+    PutLE(wall, 8, 1);          // xrepeat
+    PutLE(wall, 8, 1);          // yrepeat
+    PutLE(wall, 0, 1 + 1);      // panning
+    PutLE(wall, 0, 2 + 2);      // lotag, hitag
+    PutLE(wall, 0xFFFF, 2);     // extra
+    return wall;
   }
   // Opaque records, e.g. with a byte pattern that a round trip must keep.
   MapBuilder& AddSector(const std::string& bytes40) {
@@ -230,13 +260,29 @@ class MapBuilder {
     PutLE(out, sectors_.size(), 2);
     for (const std::string& s : sectors_) out += s;
     PutLE(out, walls_.size(), 2);
-    for (const std::string& w : walls_) out += w;
+    for (const std::string& w : LinkedWalls()) out += w;
     PutLE(out, hasSpriteCount_ ? spriteCount_ : sprites_.size(), 2);
     for (const SpriteSpec& s : sprites_) out += EncodeSprite(s);
     return out + trailing_;
   }
 
  private:
+  // The walls with the two-sided ones of Sector() joined to the walls facing them.
+  std::vector<std::string> LinkedWalls() const {
+    std::map<std::pair<Point, Point>, const Linked*> bySegment;
+    for (const Linked& w : linked_) bySegment[{w.from, w.to}] = &w;
+    std::vector<std::string> walls = walls_;
+    for (const Linked& w : linked_) {
+      const auto other = bySegment.find({w.to, w.from});
+      if (other == bySegment.end()) continue;
+      std::string& record = walls[w.index];
+      record.replace(10, 4,
+                     WallRecord(0, 0, 0, static_cast<std::int16_t>(other->second->index),
+                                other->second->sector)
+                         .substr(10, 4));
+    }
+    return walls;
+  }
   static std::string Sized(std::string bytes, std::size_t size) {
     bytes.resize(size, '\0');
     return bytes;
@@ -246,6 +292,12 @@ class MapBuilder {
   std::uint16_t startAngle_ = 0, startSector_ = 0;
   std::vector<std::string> sectors_;
   std::vector<std::string> walls_;
+  struct Linked {
+    std::size_t index;
+    std::int16_t sector;
+    Point from, to;
+  };
+  std::vector<Linked> linked_;  // the walls of Sector(), to be joined when the map is made
   std::vector<SpriteSpec> sprites_;
   std::uint16_t spriteCount_ = 0;
   bool hasSpriteCount_ = false;
