@@ -142,15 +142,15 @@ void BM_PaintWithQPainter(benchmark::State& state) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    for (const TMapDot& d : drawing.Dots) {
+    for (const TDrawDot& d : drawing.Dots) {
       p.setBrush(Colour(d.Colour));
       p.drawEllipse(QPointF(d.Centre.X, d.Centre.Y), d.Radius, d.Radius);
     }
-    for (const TMapLine& l : drawing.Lines) {
+    for (const TDrawLine& l : drawing.Lines) {
       p.setPen(QPen(Colour(l.Colour), l.Width));
       p.drawLine(QPointF(l.From.X, l.From.Y), QPointF(l.To.X, l.To.Y));
     }
-    for (const TMapText& t : drawing.Texts) {
+    for (const TDrawText& t : drawing.Texts) {
       QFont font = p.font();
       font.setPixelSize(static_cast<int>(kMapTextHeight));
       font.setBold(t.Bold);

@@ -19,16 +19,16 @@ inline std::string OutsidePage(const TMapDrawing& d) {
     return std::isfinite(x) && std::isfinite(y) && x >= 0 && y >= 0 && x <= d.Width &&
            y <= d.Height;
   };
-  for (const TMapLine& l : d.Lines) {
+  for (const TDrawLine& l : d.Lines) {
     if (!inside(l.From.X, l.From.Y) || !inside(l.To.X, l.To.Y)) return "a line";
   }
-  for (const TMapDot& dot : d.Dots) {
-    const TPagePoint c = dot.Centre;
+  for (const TDrawDot& dot : d.Dots) {
+    const TDrawPoint c = dot.Centre;
     if (!(dot.Radius > 0) || !inside(c.X - dot.Radius, c.Y - dot.Radius) ||
         !inside(c.X + dot.Radius, c.Y + dot.Radius))
       return "a dot";
   }
-  for (const TMapText& t : d.Texts) {
+  for (const TDrawText& t : d.Texts) {
     std::size_t chars = 0;
     for (const char c : t.Text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     if (!inside(t.Place.X, t.Place.Y) ||
@@ -71,7 +71,7 @@ inline int FuzzMapView(const std::uint8_t* data, std::size_t size) {
   if (loaded) {
     const TMapDrawing drawing = LayOutMap(map, choice, "", 402, 300);
     std::size_t numbers = 0;
-    for (const TMapText& t : drawing.Texts) numbers += t.Colour == mapcolour::kBotStart;
+    for (const TDrawText& t : drawing.Texts) numbers += t.Colour == mapcolour::kBotStart;
     Require(numbers == PlanEdit(map, choice.BotCount, choice.RemoveMonsters).BotStarts.size(),
             "every bot the edit places is numbered");
   }

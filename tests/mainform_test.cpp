@@ -38,12 +38,15 @@ TEST_F(MainForm, WindowProperties) {
   EXPECT_EQ(w.Bounds().Height, 385);
   EXPECT_EQ(w.FontPixelSize, 11);
 
-  EXPECT_EQ(ChildNames(*w.PageControl1),
-            (std::vector<std::string>{"TabSheet2", "TabSheet1", "TabSheet5", "TabSheet4"}));
+  EXPECT_EQ(
+      ChildNames(*w.PageControl1),
+      (std::vector<std::string>{"TabSheet2", "TabSheet1", "TabSheet5", "TabSheet4", "TabSheet6"}));
   EXPECT_EQ(w.TabSheet2->Caption(), "game settings");
   EXPECT_EQ(w.TabSheet1->Caption(), "bot options");
   EXPECT_EQ(w.TabSheet5->Caption(), "weapons");
   EXPECT_EQ(w.TabSheet4->Caption(), "don't read me");
+  EXPECT_EQ(w.TabSheet6->Caption(), "map");
+  EXPECT_TRUE(w.PaintBox1->Drawing().Lines.empty());  // drawn only when the page is shown
   EXPECT_EQ(w.PageControl1->ActivePageIndex(), 0);
   EXPECT_EQ(w.Memo1->Lines().size(), 12u);
   EXPECT_TRUE(w.Memo1->ReadOnly);

@@ -43,24 +43,24 @@ TMapDrawing Draw(const std::string& bytes, const TMapChoice& choice = Choice(0),
   return drawing;
 }
 
-std::vector<TMapLine> LinesOf(const TMapDrawing& drawing, std::uint32_t colour) {
-  std::vector<TMapLine> lines;
-  for (const TMapLine& l : drawing.Lines) {
+std::vector<TDrawLine> LinesOf(const TMapDrawing& drawing, std::uint32_t colour) {
+  std::vector<TDrawLine> lines;
+  for (const TDrawLine& l : drawing.Lines) {
     if (l.Colour == colour) lines.push_back(l);
   }
   return lines;
 }
 
 // The arrows of one colour: each is its shaft (tail to tip) and the head's two sides.
-std::vector<TMapLine> Shafts(const TMapDrawing& drawing, std::uint32_t colour) {
-  const std::vector<TMapLine> lines = LinesOf(drawing, colour);
-  std::vector<TMapLine> shafts;
+std::vector<TDrawLine> Shafts(const TMapDrawing& drawing, std::uint32_t colour) {
+  const std::vector<TDrawLine> lines = LinesOf(drawing, colour);
+  std::vector<TDrawLine> shafts;
   for (std::size_t i = 0; i < lines.size(); i += 3) shafts.push_back(lines[i]);
   return shafts;
 }
 
 // The point a start's arrow turns about: 5 of its 11 pixels from the tail.
-TPagePoint StartPoint(const TMapLine& shaft) {
+TDrawPoint StartPoint(const TDrawLine& shaft) {
   return {shaft.From.X + (shaft.To.X - shaft.From.X) * 5 / 11,
           shaft.From.Y + (shaft.To.Y - shaft.From.Y) * 5 / 11};
 }
@@ -125,7 +125,7 @@ TEST(MapPicture, FittedToThePageKeepingItsShape) {
     room.Room(c.x0, c.y0, c.x1, c.y1).AddSprite(PlayerStart(c.x0, c.y1));  // south-west corner
     const TMapDrawing drawing = Draw(room.Bytes(), Choice(0), c.width, c.height);
     double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-    for (const TMapLine& l : LinesOf(drawing, mapcolour::kWall)) {
+    for (const TDrawLine& l : LinesOf(drawing, mapcolour::kWall)) {
       left = std::min({left, l.From.X, l.To.X}), right = std::max({right, l.From.X, l.To.X});
       top = std::min({top, l.From.Y, l.To.Y}), bottom = std::max({bottom, l.From.Y, l.To.Y});
     }
@@ -135,7 +135,7 @@ TEST(MapPicture, FittedToThePageKeepingItsShape) {
     const double summaryTop = drawing.Texts.front().Place.Y;
     EXPECT_TRUE(right - left > c.width - 40 || bottom - top > summaryTop - 40);
     EXPECT_LT(bottom, summaryTop);
-    const TPagePoint start = StartPoint(Shafts(drawing, mapcolour::kFreeStart).at(0));
+    const TDrawPoint start = StartPoint(Shafts(drawing, mapcolour::kFreeStart).at(0));
     EXPECT_NEAR(start.X, left, 1e-6);
     EXPECT_NEAR(start.Y, bottom, 1e-6);
   }
@@ -151,7 +151,7 @@ TEST(MapPicture, StartsAreArrowsInTheirAngle) {
     SCOPED_TRACE(c.angle);
     const TMapDrawing drawing =
         Draw(MapBuilder().Room(0, 0, 1024, 1024).AddSprite(PlayerStart(512, 512, c.angle)).Bytes());
-    const std::vector<TMapLine> arrow = LinesOf(drawing, mapcolour::kFreeStart);
+    const std::vector<TDrawLine> arrow = LinesOf(drawing, mapcolour::kFreeStart);
     ASSERT_EQ(arrow.size(), 3u);
     const double dx = arrow[0].To.X - arrow[0].From.X, dy = arrow[0].To.Y - arrow[0].From.Y;
     const double length = std::hypot(dx, dy);
@@ -195,7 +195,7 @@ TEST(MapPicture, BotsNumberedAsTheEditPlacesThem) {
       ASSERT_EQ(edited.LoadFromFile(path, 0), 0);
 
       const TMapDrawing drawing = Draw(bytes, Choice(bots));
-      const std::vector<TMapLine> bot = Shafts(drawing, mapcolour::kBotStart);
+      const std::vector<TDrawLine> bot = Shafts(drawing, mapcolour::kBotStart);
       ASSERT_EQ(static_cast<int>(bot.size()), edit.BotsAdded);
       EXPECT_EQ(static_cast<int>(Shafts(drawing, mapcolour::kFreeStart).size()),
                 free - edit.BotsAdded);
@@ -203,15 +203,15 @@ TEST(MapPicture, BotsNumberedAsTheEditPlacesThem) {
       // The starts lie in one row, 1024 apart: a start's place on the page gives its column.
       const double columnWidth = (kPageWidth - 2 * 15.0) / 12;
       int numbers = 0;
-      for (const TMapText& t : drawing.Texts) {
+      for (const TDrawText& t : drawing.Texts) {
         if (t.Colour != mapcolour::kBotStart) continue;
         ++numbers;
         const int k = std::stoi(t.Text);
         ASSERT_GE(k, 1);
         ASSERT_LE(k, edit.BotsAdded);
         // The number sits up and to the right of its start's arrow.
-        const TMapLine* nearest = &bot[0];
-        for (const TMapLine& s : bot) {
+        const TDrawLine* nearest = &bot[0];
+        for (const TDrawLine& s : bot) {
           if (std::abs(StartPoint(s).X + 5 - t.Place.X) <
               std::abs(StartPoint(*nearest).X + 5 - t.Place.X))
             nearest = &s;
@@ -286,7 +286,7 @@ TEST(MapPicture, SummarySaysHowManyBotsArePlacedAndWhyNotAll) {
     const TMapDrawing drawing = Draw(builder.Bytes(), Choice(c.bots, c.removeMonsters));
     EXPECT_EQ(drawing.Summary, "test.map\n" + c.facts + (c.why.empty() ? "" : "\n" + c.why));
     std::string red;
-    for (const TMapText& t : drawing.Texts) {
+    for (const TDrawText& t : drawing.Texts) {
       if (t.Colour == mapcolour::kWarning) red += (red.empty() ? "" : " ") + t.Text;
     }
     EXPECT_EQ(red, c.why);
@@ -317,7 +317,7 @@ TEST(MapPicture, SummaryWrapsWithinThePage) {
     TMapDrawing drawing = LayOutMap(Load(map), Choice(3), title, c.width, c.height);
     EXPECT_EQ(fuzz::OutsidePage(drawing), "");
     std::vector<std::string> lines;
-    for (const TMapText& t : drawing.Texts) {
+    for (const TDrawText& t : drawing.Texts) {
       if (t.Colour != mapcolour::kBotStart) lines.push_back(t.Text);
     }
     EXPECT_EQ(lines, c.lines);
@@ -342,8 +342,8 @@ TEST(MapPicture, EverythingStaysOnThePage) {
   EXPECT_EQ(Shafts(drawing, mapcolour::kBotStart).size(), 7u);
   EXPECT_EQ(drawing.Dots.size(), static_cast<std::size_t>(CountMonsters(Load(level))));
   EXPECT_EQ(LinesOf(drawing, mapcolour::kRemovedCross).size(), 2 * drawing.Dots.size());
-  for (const TMapDot& dot : drawing.Dots) EXPECT_EQ(dot.Colour, mapcolour::kRemovedMonster);
-  for (const TMapDot& dot : Draw(level, Choice(7, false)).Dots)
+  for (const TDrawDot& dot : drawing.Dots) EXPECT_EQ(dot.Colour, mapcolour::kRemovedMonster);
+  for (const TDrawDot& dot : Draw(level, Choice(7, false)).Dots)
     EXPECT_EQ(dot.Colour, mapcolour::kMonster);
 }
 

@@ -35,9 +35,13 @@ if(ZK_WINE AND ZK_XVFB_RUN AND ZK_XDOTOOL)
   set_tests_properties(windows.long_path PROPERTIES TIMEOUT 200 RUN_SERIAL TRUE LABELS e2e)
 endif()
 
-# The Win32 backend's own tests: its windows on screens of other DPIs. They need a display.
-add_executable(zk_win32_tests ${CMAKE_CURRENT_SOURCE_DIR}/win32/win32form_test.cpp test_main.cpp)
-target_link_libraries(zk_win32_tests PRIVATE zk_widgets gtest)
+# The Win32 backend's own tests: its windows on screens of other DPIs, the launcher's map page.
+# They need a display.
+add_executable(zk_win32_tests ${CMAKE_CURRENT_SOURCE_DIR}/win32/win32form_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/win32/mappage_test.cpp test_main.cpp
+  support/game_folder.cpp support/scripted_dialogs.cpp)
+target_link_libraries(zk_win32_tests PRIVATE zk_core gtest)
+target_include_directories(zk_win32_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_options(zk_win32_tests PRIVATE -static)
 if(ZK_WINE AND ZK_XVFB_RUN)
   add_test(NAME windows.form

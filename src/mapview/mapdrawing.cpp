@@ -96,7 +96,7 @@ double PlaceSummary(const std::vector<TSummaryLine>& summary, TMapDrawing& drawi
   const double bottom = drawing.Height - kMargin;
   if (width < kMapCharWidth) return bottom;
   const auto maxChars = static_cast<std::size_t>(width / kMapCharWidth);
-  std::vector<TMapText> texts;
+  std::vector<TDrawText> texts;
   for (const TSummaryLine& line : summary) {
     for (std::string& text : Wrap(line, maxChars)) {
       texts.push_back({{kMargin, 0}, std::move(text), line.Colour, line.Bold});
@@ -184,7 +184,7 @@ class TFit {
   bool Holds(double x, double y) const {
     return x >= minX_ && x <= maxX_ && y >= minY_ && y <= maxY_;
   }
-  TPagePoint operator()(double x, double y) const {
+  TDrawPoint operator()(double x, double y) const {
     return {left_ + (x - minX_) * scale_, top_ + (y - minY_) * scale_};
   }
 
@@ -194,12 +194,12 @@ class TFit {
 };
 
 // A small arrow through point p in a Build angle (0 east, 512 south, 1024 west, 1536 north).
-void AddArrow(TPagePoint p, std::uint16_t angle, std::uint32_t colour, TMapDrawing& drawing) {
+void AddArrow(TDrawPoint p, std::uint16_t angle, std::uint32_t colour, TMapDrawing& drawing) {
   const double a = static_cast<double>(angle & 2047) * 2 * kPi / 2048;
   const double dx = std::cos(a);
   const double dy = std::sin(a);
-  const TPagePoint tip{p.X + 6 * dx, p.Y + 6 * dy};
-  const TPagePoint tail{p.X - 5 * dx, p.Y - 5 * dy};
+  const TDrawPoint tip{p.X + 6 * dx, p.Y + 6 * dy};
+  const TDrawPoint tail{p.X - 5 * dx, p.Y - 5 * dy};
   drawing.Lines.push_back({tail, tip, colour, 1.5});
   for (const double side : {-1.0, 1.0}) {
     // The head's sides run back from the tip at 30 degrees to the shaft.
@@ -209,7 +209,7 @@ void AddArrow(TPagePoint p, std::uint16_t angle, std::uint32_t colour, TMapDrawi
 }
 
 // The bot's number beside its start, up and to the right, kept inside the area.
-void AddNumber(TPagePoint p, int number, double left, double top, double right, double bottom,
+void AddNumber(TDrawPoint p, int number, double left, double top, double right, double bottom,
                TMapDrawing& drawing) {
   const std::string text = std::to_string(number);
   const double width = kMapCharWidth * static_cast<double>(text.size());
@@ -306,7 +306,7 @@ TMapDrawing LayOutMap(const TMap& map, const TMapChoice& choice, const std::stri
   for (int i = 0; i < spriteCount; ++i) {
     const TSprite& s = map.Sprites[static_cast<std::size_t>(i)];
     if (!IsMonsterSprite(s) || !fit.Holds(s.x, s.y)) continue;
-    const TPagePoint p = fit(s.x, s.y);
+    const TDrawPoint p = fit(s.x, s.y);
     if (!choice.RemoveMonsters) {
       drawing.Dots.push_back({p, 2.5, mapcolour::kMonster});
       continue;
@@ -324,7 +324,7 @@ TMapDrawing LayOutMap(const TMap& map, const TMapChoice& choice, const std::stri
     for (int i = 0; i < spriteCount; ++i) {
       const TSprite& s = map.Sprites[static_cast<std::size_t>(i)];
       if (s.picnum != kPlayerStartTile || (s.lotag == 0) != forBots) continue;
-      const TPagePoint p = fit(s.x, s.y);
+      const TDrawPoint p = fit(s.x, s.y);
       const int number = botNumber[static_cast<std::size_t>(i)];
       const std::uint32_t colour = !forBots     ? mapcolour::kOtherStart
                                    : number > 0 ? mapcolour::kBotStart

@@ -11,36 +11,12 @@
 #include "gamedata/mapfile.h"
 #include "gamedata/mapproblem.h"
 #include "options/runoptions.h"
+#include "widgets/drawing.h"
 
 namespace zk {
 
-struct TPagePoint {
-  double X = 0;
-  double Y = 0;  // grows downwards
-};
-
-struct TMapLine {
-  TPagePoint From;
-  TPagePoint To;
-  std::uint32_t Colour = 0;  // 0xRRGGBB
-  double Width = 1;
-};
-
-struct TMapDot {
-  TPagePoint Centre;
-  double Radius = 1;
-  std::uint32_t Colour = 0;
-};
-
-// One line of text, its top-left corner at Place, in the window's font (11 pixels high); its
-// width was reckoned at kMapCharWidth pixels a character, and it fits the page at that.
-struct TMapText {
-  TPagePoint Place;
-  std::string Text;  // UTF-8
-  std::uint32_t Colour = 0;
-  bool Bold = false;
-};
-
+// The texts are in the window's font (11 pixels high); a text's width is reckoned at
+// kMapCharWidth pixels a character, and it fits the page at that.
 inline constexpr double kMapTextHeight = 11;
 inline constexpr double kMapCharWidth = 7;
 
@@ -60,16 +36,13 @@ inline constexpr std::uint32_t kText = 0xC8CCD0;
 inline constexpr std::uint32_t kWarning = 0xFF5A50;
 }  // namespace mapcolour
 
-// Painted in this order: the ground, the dots, the lines, the texts. Everything lies within the
-// page (0, 0)-(Width, Height).
-struct TMapDrawing {
+// The picture (painted as a TDrawing is: the ground, the dots, the lines, the texts) within the
+// page (0, 0)-(Width, Height), and what its texts below the map say.
+struct TMapDrawing : TDrawing {
+  TMapDrawing() { Ground = mapcolour::kGround; }
   int Width = 0;
   int Height = 0;
-  std::uint32_t Ground = mapcolour::kGround;
-  std::vector<TMapDot> Dots;
-  std::vector<TMapLine> Lines;
-  std::vector<TMapText> Texts;
-  std::string Summary;  // what the texts below the map say, one line each, unwrapped
+  std::string Summary;  // one line each, unwrapped
 };
 
 // Reads the chosen map (writing no file) and draws it on a page of width x height pixels; when

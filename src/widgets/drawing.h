@@ -17,7 +17,7 @@ struct TDrawPoint {
 struct TDrawLine {
   TDrawPoint From;
   TDrawPoint To;
-  std::uint32_t Color = 0xFFFFFF;  // 0xRRGGBB
+  std::uint32_t Colour = 0xFFFFFF;  // 0xRRGGBB
   double Width = 1;
 };
 
@@ -25,14 +25,14 @@ struct TDrawLine {
 struct TDrawDot {
   TDrawPoint Centre;
   double Radius = 1;
-  std::uint32_t Color = 0xFFFFFF;
+  std::uint32_t Colour = 0xFFFFFF;
 };
 
-// One line of text; At is the top left corner of its box.
+// One line of text; Place is the top left corner of its box.
 struct TDrawText {
-  TDrawPoint At;
+  TDrawPoint Place;
   std::string Text;
-  std::uint32_t Color = 0xFFFFFF;
+  std::uint32_t Colour = 0xFFFFFF;
   bool Bold = false;
   int PixelSize = 0;  // 0: the window's font size
 };

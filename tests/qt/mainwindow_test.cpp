@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,8 +53,9 @@ TEST_F(MainWindow, TheWindowAndItsBottomStrip) {
   EXPECT_EQ(window->font().pixelSize(), 11);
   auto* tabs = Widget<QTabWidget>(w.PageControl1);
   EXPECT_EQ(tabs->geometry(), QRect(0, 0, 410, 328));
-  ASSERT_EQ(tabs->count(), 4);
+  ASSERT_EQ(tabs->count(), 5);
   EXPECT_EQ(tabs->tabText(3), "don't read me");
+  EXPECT_EQ(tabs->tabText(4), "map");
   EXPECT_EQ(tabs->currentIndex(), 0);
 
   // LAUNCH! lies over "generate map": the mouse hits it anywhere on the strip; the keyboard
@@ -268,6 +271,36 @@ TEST_F(MainWindowRun, EachStepIsPaintedAndACloseWaitsForTheCleanup) {
   EXPECT_TRUE(GeneratedLeft(folder).empty());
   EXPECT_EQ(w.StatusBar1->PanelText(), credits);
   EXPECT_TRUE(f.dialogs.shown.empty());
+}
+
+// The map page reached with the keyboard in the real window: the page painted with its drawing,
+// a screenshot kept beside the tests, and the summary read back from the model.
+TEST_F(MainWindowRun, CtrlShiftTabShowsTheMapPagePainted) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  QTest::keyClick(window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  auto* tabs = qobject_cast<QTabWidget*>(qt.WidgetOf(w.PageControl1));
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->currentIndex(), 4);
+  EXPECT_TRUE(w.PageControl1->IsActivePage(w.TabSheet6));
+
+  std::string summary;
+  for (const TDrawText& text : w.PaintBox1->Drawing().Texts) summary += text.Text + "\n";
+  EXPECT_NE(summary.find("Hollywood Holocaust"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("3 of 3 bots placed"), std::string::npos) << summary;
+
+  QWidget* box = qt.WidgetOf(w.PaintBox1);
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  const QImage shot = window->grab().toImage();
+  EXPECT_TRUE(shot.save("map-page.png")) << "the screenshot could not be kept";
+  // The page is painted: its middle shows the map's dark ground, not the window's face.
+  const QPoint middle = box->mapTo(window, box->rect().center());
+  EXPECT_EQ(shot.pixelColor(middle * shot.devicePixelRatio()), QColor(QRgb(0xFF101418)));
+
+  QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
 }  // namespace

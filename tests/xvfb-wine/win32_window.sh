@@ -6,7 +6,8 @@
 #    144 and 192 dpi: its window appears (the time it takes is printed) with the design's client
 #    size scaled by DPI / 96, LAUNCH! clicked with the mouse at its scaled place starts the
 #    stand-in with the composed command line in the game folder while the four files lie ready,
-#    none is left after it, and a close request ends the launcher with 0 once it has saved
+#    none is left after it, Ctrl+Shift+Tab shows the map page (a screenshot of it is kept beside
+#    the work folder), and a close request ends the launcher with 0 once it has saved
 #    lastsettings.zks beside itself.
 #   win32_window.sh LAUNCHER WINDOWS_STANDIN DEMOTOOL PROBE WORKDIR WINEPREFIX
 # LAUNCHER, DEMOTOOL and PROBE are Windows programs; PROBE is tests/xvfb-wine/winprobe.c.
@@ -97,6 +98,7 @@ check_launcher_at() {
   click_launch_and_wait "$win" "$record" "$game" "$dpi"
   check_windows_game_record "$record" "$game"
   kill -0 "$pid" 2>/dev/null || fail "at $dpi dpi the launcher ended with the game"
+  show_map_page "$win" "$(dirname "$work")/win32-map-page-$dpi.png" "$dpi"
 
   send_close_request "$win"
   code=0

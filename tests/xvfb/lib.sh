@@ -189,3 +189,24 @@ check_windows_game_record() {
   seen=$(ls "$record/files" | sort | tr '\n' ' ')
   [ "$seen" = "Zeb-Kin.grp Zeb-Kin.map zebkin.con zebkin.def " ] || fail "the game saw: $seen"
 }
+
+# Shows the map page of the launcher's window $1, which shows its first page: Ctrl+Shift+Tab
+# goes round to the last page, the map. Saves a screenshot of the window as $2 and checks that
+# the map's dark ground covers at least half of the drawing's place at $3 dpi (96 by default):
+# only a painted map page shows that colour.
+show_map_page() {
+  local win=$1 shot=$2 dpi=${3:-96} ground=0 least i
+  least=$((386 * 280 * dpi * dpi / 96 / 96 / 2))
+  # A click on the status bar makes the window the active one (there is no window manager to do
+  # it), and hits no control.
+  xdotool mousemove --window "$win" $((200 * dpi / 96)) $((375 * dpi / 96)) click 1
+  xdotool key ctrl+shift+Tab
+  for i in $(seq 30); do
+    sleep 0.1
+    import -window "$win" "$shot" 2>/dev/null || continue
+    ground=$(convert "$shot" -fill black +opaque "rgb(16,20,24)" -fill white \
+      -opaque "rgb(16,20,24)" -format "%[fx:int(mean*w*h+0.5)]" info:)
+    [ "$ground" -ge "$least" ] && return 0
+  done
+  fail "Ctrl+Shift+Tab showed no map page: $ground pixels of its ground, at least $least expected"
+}

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Real-window check: the built launcher placed in a game folder opens "Zeb-Kin Setup" with a
-# 409 x 385 client area, and the same window when started with Qt's own options (the launcher
+# 409 x 385 client area whose map page Ctrl+Shift+Tab shows, and the same window when started with Qt's own options (the launcher
 # takes no command line); placed where there is no game it shows "Duke Nukem 3D not found" and,
 # once that is answered, ends with exit code 0.
 #   window_check.sh LAUNCHER STANDIN DEMOTOOL WORKDIR
@@ -33,10 +33,12 @@ start "$work/Duke3D/zebkin/zebkin-setup" -platform offscreen -reverse -style win
 win=$(wait_window "Zeb-Kin Setup" 150 "$started")
 sleep 1
 import -window "$win" "$work/with-options.png" || fail "no screenshot"
-stop "$started"
 differ=$(compare -metric AE "$work/window.png" "$work/with-options.png" /dev/null 2>&1 || true)
 [ "$differ" = 0 ] || fail "Qt's command-line options changed $differ pixels of the window"
 echo "Qt's command-line options leave the window as it is"
+show_map_page "$win" "$work/map-page.png"
+stop "$started"
+echo "the map page reached with Ctrl+Shift+Tab ($work/map-page.png)"
 
 start "$work/nogame/zebkin/zebkin-setup"
 pid=$started

@@ -122,11 +122,11 @@ void TQtPaintBox::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
   for (const TDrawDot& dot : drawing.Dots) {
-    painter.setBrush(colour(dot.Color));
+    painter.setBrush(colour(dot.Colour));
     painter.drawEllipse(QPointF(dot.Centre.X, dot.Centre.Y), dot.Radius, dot.Radius);
   }
   for (const TDrawLine& line : drawing.Lines) {
-    painter.setPen(QPen(colour(line.Color), line.Width, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(colour(line.Colour), line.Width, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(line.From.X, line.From.Y), QPointF(line.To.X, line.To.Y));
   }
   for (const TDrawText& text : drawing.Texts) {
@@ -134,9 +134,9 @@ void TQtPaintBox::paintEvent(QPaintEvent*) {
     font.setBold(text.Bold);
     if (text.PixelSize > 0) font.setPixelSize(text.PixelSize);
     painter.setFont(font);
-    painter.setPen(colour(text.Color));
+    painter.setPen(colour(text.Colour));
     const QFontMetricsF metrics(font);
-    painter.drawText(QPointF(text.At.X, text.At.Y + metrics.ascent()),
+    painter.drawText(QPointF(text.Place.X, text.Place.Y + metrics.ascent()),
                      QString::fromStdString(text.Text));
   }
 }

@@ -772,7 +772,7 @@ void TWin32Form::TImpl::PaintDrawing(HWND hwnd, const TPaintBox& model) {
   DeleteObject(ground);
   HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
   for (const TDrawDot& dot : drawing.Dots) {
-    HBRUSH brush = CreateSolidBrush(ToColorRef(dot.Color));
+    HBRUSH brush = CreateSolidBrush(ToColorRef(dot.Colour));
     HGDIOBJ old = SelectObject(dc, brush);
     Ellipse(dc, at(dot.Centre.X - dot.Radius), at(dot.Centre.Y - dot.Radius),
             at(dot.Centre.X + dot.Radius) + 1, at(dot.Centre.Y + dot.Radius) + 1);
@@ -781,7 +781,7 @@ void TWin32Form::TImpl::PaintDrawing(HWND hwnd, const TPaintBox& model) {
   }
   SelectObject(dc, oldPen);
   for (const TDrawLine& line : drawing.Lines) {
-    HPEN pen = CreatePen(PS_SOLID, std::max(1, at(line.Width)), ToColorRef(line.Color));
+    HPEN pen = CreatePen(PS_SOLID, std::max(1, at(line.Width)), ToColorRef(line.Colour));
     HGDIOBJ old = SelectObject(dc, pen);
     MoveToEx(dc, at(line.From.X), at(line.From.Y), nullptr);
     LineTo(dc, at(line.To.X), at(line.To.Y));
@@ -791,9 +791,9 @@ void TWin32Form::TImpl::PaintDrawing(HWND hwnd, const TPaintBox& model) {
   SetBkMode(dc, TRANSPARENT);
   for (const TDrawText& text : drawing.Texts) {
     HGDIOBJ old = SelectObject(dc, FontFor(text.Bold, text.PixelSize));
-    SetTextColor(dc, ToColorRef(text.Color));
+    SetTextColor(dc, ToColorRef(text.Colour));
     const std::wstring wide = win32::Widen(text.Text);
-    TextOutW(dc, at(text.At.X), at(text.At.Y), wide.c_str(), static_cast<int>(wide.size()));
+    TextOutW(dc, at(text.Place.X), at(text.Place.Y), wide.c_str(), static_cast<int>(wide.size()));
     SelectObject(dc, old);
   }
   BitBlt(screen, 0, 0, rc.right, rc.bottom, dc, 0, 0, SRCCOPY);
