@@ -7,7 +7,7 @@
 // - "format": near the most walls and sprites the file format can count (32767 each).
 // Each is read from a Duke3D.grp of some hundred entries (as a level of the game), or from a map
 // file (as a user map), and laid out on the page; the layout alone is measured too. With Qt,
-// painting the picture with QPainter (antialiased, as the page would) is measured as well.
+// painting the picture with the Qt backend's paint box is measured as well.
 // Run build/bench/zk_map_bench; the table gives the median of 9 repetitions.
 
 #include <benchmark/benchmark.h>
@@ -24,9 +24,11 @@
 #include "support/synthetic_level.h"
 
 #ifdef ZK_BENCH_QT
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
-#include <QPainter>
+
+#include "widgets/controls.h"
+#include "widgets/qt/qtcontrols.h"
 #endif
 
 namespace {
@@ -127,40 +129,19 @@ void BM_LayOutOnly(benchmark::State& state) {
 }
 
 #ifdef ZK_BENCH_QT
-QColor Colour(std::uint32_t c) {
-  return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
-}
-
-// The page painted plainly, primitive by primitive: what a backend at least has to do.
-void BM_PaintWithQPainter(benchmark::State& state) {
+// The page painted as the window paints it: the Qt backend's paint box, rendered into an image.
+void BM_PaintPage(benchmark::State& state) {
   const TBenchMap& m = kMaps[state.range(0)];
   state.SetLabel(m.name);
-  const TMapDrawing drawing = DrawMap(Choice(m, true), m.name, GameDir(), kPageWidth, kPageHeight);
+  TForm form("Form", kPageWidth, kPageHeight, "bench");
+  auto* model = form.Add<TPaintBox>("PaintBox", TBounds{0, 0, kPageWidth, kPageHeight});
+  model->SetDrawing(DrawMap(Choice(m, true), m.name, GameDir(), kPageWidth, kPageHeight));
+  TQtPaintBox box(*model, nullptr);
+  box.resize(kPageWidth, kPageHeight);
   QImage image(kPageWidth, kPageHeight, QImage::Format_ARGB32_Premultiplied);
-  for (auto _ : state) {
-    image.fill(Colour(drawing.Ground));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    for (const TDrawDot& d : drawing.Dots) {
-      p.setBrush(Colour(d.Colour));
-      p.drawEllipse(QPointF(d.Centre.X, d.Centre.Y), d.Radius, d.Radius);
-    }
-    for (const TDrawLine& l : drawing.Lines) {
-      p.setPen(QPen(Colour(l.Colour), l.Width));
-      p.drawLine(QPointF(l.From.X, l.From.Y), QPointF(l.To.X, l.To.Y));
-    }
-    for (const TDrawText& t : drawing.Texts) {
-      QFont font = p.font();
-      font.setPixelSize(static_cast<int>(kMapTextHeight));
-      font.setBold(t.Bold);
-      p.setFont(font);
-      p.setPen(Colour(t.Colour));
-      p.drawText(QPointF(t.Place.X, t.Place.Y + kMapTextHeight), QString::fromStdString(t.Text));
-    }
-  }
+  for (auto _ : state) box.render(&image);
 }
-BENCHMARK(BM_PaintWithQPainter)
+BENCHMARK(BM_PaintPage)
     ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
@@ -184,7 +165,7 @@ int main(int argc, char** argv) {
 #ifdef ZK_BENCH_QT
   // Painting needs an application object; no window is shown.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
 #endif
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

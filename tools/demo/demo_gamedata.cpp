@@ -1,12 +1,12 @@
-// The demo Duke3D.grp: a small version 7 map for every level the window offers, each with
-// player starts for the bots, monsters and spawners for "No monsters", and other sprites.
+// The demo Duke3D.grp: a version 7 map for every level the window offers, each with player
+// starts for the bots, monsters and spawners for "No monsters", and other sprites.
 
 #include <cstdio>
 #include <string>
 
 #include "demo/demo_parts.h"
-#include "gamedata/sprites.h"
 #include "support/gamedata_builders.h"
+#include "support/synthetic_level.h"
 
 namespace zk::demo {
 
@@ -16,29 +16,17 @@ using namespace zk::test;
 
 constexpr int kLevels[] = {6, 11, 11, 11};  // per episode, as the level pickers list them
 
+// Rooms joined by doorways, as real levels are, of a size that grows with the level: player
+// starts in every part of it (some that the bots must leave, lotag 1), monsters and spawners for
+// "No monsters", and items.
 std::string DemoLevel(int episode, int level) {
-  const int size = 2048 + 512 * level;
-  MapBuilder map;
-  map.Start(256, 256, 0, 512, 0).Room(0, 0, size, size);
-  // Eight starts the bots may take, two that they must leave (lotag 1).
-  for (int i = 0; i < 10; ++i) {
-    map.AddSprite(PlayerStart(256 + 160 * i, 256 + 96 * (i % 3),
-                              static_cast<std::uint16_t>(256 * i), i % 5 == 4 ? 1 : 0));
-  }
-  for (int i = 0; i < 4; ++i) {
-    const auto monster =
-        static_cast<std::int16_t>(MonsterTiles[(episode * 7 + level * 3 + i) % kMonsterTileCount]);
-    map.AddSprite(Monster(monster, size - 300 - 200 * i, size - 400));
-  }
-  map.AddSprite(
-      Spawner(static_cast<std::int16_t>(MonsterTiles[level % kMonsterTileCount]), 600, size - 600));
-  map.AddSprite(Spawner(static_cast<std::int16_t>(MonsterTiles[(level + 11) % kMonsterTileCount]),
-                        900, size - 600));
-  map.AddSprite(Spawner(kPlayerStartTile, 1200, size - 600));  // spawns no monster: it stays
-  for (const std::int16_t item : {21, 22, 23, 40, 51, 52}) {
-    map.AddSprite(Tile(item, 400 + 3 * item * level, 1024));
-  }
-  return map.Bytes();
+  LevelShape shape;
+  shape.Columns = 2 + (level + episode) % 4;
+  shape.Rows = 2 + level % 3;
+  shape.Starts = 6 + (level * 3 + episode) % 6;
+  shape.Sprites = 40 + 12 * level;
+  shape.Seed = static_cast<std::uint32_t>(100 * episode + level);
+  return SyntheticLevel(shape).Bytes();
 }
 
 // Upper case, as the game's own archives store their names.
