@@ -96,7 +96,7 @@ tidy_all >build-core/clang-tidy.out 2>&1 &
 tidy_pid=$!
 trap 'kill "$tidy_pid" 2>/dev/null || true' EXIT
 
-stage "fuzzing the archive, map, settings and template readers (10 s each)"
+stage "fuzzing the archive, map, map page, settings and template readers (10 s each)"
 ZK_FUZZ_BUILD=build-fuzz bash fuzz/run.sh 10
 
 stage "sanitizer build (ASan + UBSan) and all tests"
