@@ -95,6 +95,11 @@ check_launcher_at() {
   size=$(wine "$probe" client "Zeb-Kin Setup") || fail "the window could not be read"
   is_scaled_client_size "$size" "$dpi" || fail "at $dpi dpi the window's client area is $size"
 
+  # A picture of the first page as a player first sees it, kept beside the map page's.
+  sleep 0.5
+  import -window "$win" "$(dirname "$work")/win32-window-$dpi.png" ||
+    fail "at $dpi dpi no screenshot of the window"
+
   click_launch_and_wait "$win" "$record" "$game" "$dpi"
   check_windows_game_record "$record" "$game"
   kill -0 "$pid" 2>/dev/null || fail "at $dpi dpi the launcher ended with the game"
