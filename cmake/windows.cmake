@@ -17,6 +17,11 @@ string(REGEX MATCH "^[0-9]+,[0-9]+,[0-9]+,[0-9]+" ZK_VERSION_QUAD "${ZK_VERSION_
 file(CONFIGURE OUTPUT generated/zebkin-version.h CONTENT
   "#define ZK_VERSION_NUMBERS @ZK_VERSION_QUAD@\n#define ZK_VERSION_TEXT \"@PROJECT_VERSION@\"\n"
   @ONLY)
+# The manifest names the same version, dotted: "1.0" gives 1.0.0.0.
+string(REPLACE "," "." ZK_VERSION_DOTTED "${ZK_VERSION_QUAD}")
+configure_file(${PROJECT_SOURCE_DIR}/src/app/win32/zebkin-setup.manifest.in
+  generated/zebkin-setup.manifest @ONLY)
+# windres finds the version header and the manifest on the include path.
 target_include_directories(zebkin-setup PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
 
 # The zip for players: the program, and with `--component download` its README.txt, in the

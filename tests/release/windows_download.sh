@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows download as a player meets it: a zip of zebkin-setup.exe and README.txt (CR LF
 # line ends, no placeholder left), the program importing only Windows' own DLLs and carrying
-# the zip's version in its version resource. Unzipped into the add-on's folder of a game
+# the zip's version in its version resource and manifest. Unzipped into the add-on's folder of a game
 # folder whose eDuke32.exe is the Windows stand-in, it shows its window under wine and Xvfb and
 # LAUNCH! starts the game.
 #   windows_download.sh ZIP WINDOWS_STANDIN DEMOTOOL WORKDIR WINEPREFIX
@@ -50,7 +50,11 @@ PY
 )
   expected=$(echo "$version.0.0.0" | cut -d. -f1-4)
   [ "$numbers" = "$expected" ] || fail "the version resource's numbers are $numbers, not $expected"
-  echo "zebkin-setup.exe: version $numbers, imports only Windows' own DLLs"
+  strings -n 8 "$program/zebkin-setup.exe" |
+    grep -F "name=\"ZebKin.Setup\" version=\"$expected\"" >/dev/null ||
+    fail "the manifest does not name version $expected"
+  echo "zebkin-setup.exe: version $numbers in its resource and manifest, imports only Windows'" \
+    "own DLLs"
   export WINEPREFIX="$prefix" WINEDEBUG=-all
   ZK_XVFB_TIMEOUT=220 xvfb_run_inner "$work"
 fi
