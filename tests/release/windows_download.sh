@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Windows download as a player meets it: a zip of zebkin-setup.exe and README.txt (CR LF
 # line ends, no placeholder left), the program importing only Windows' own DLLs and carrying
-# the zip's version in its version resource and manifest. Unzipped into the add-on's folder of a game
-# folder whose eDuke32.exe is the Windows stand-in, it shows its window under wine and Xvfb and
-# LAUNCH! starts the game.
+# the zip's version in its version resource and manifest. Unzipped into the add-on's folder of a
+# game folder whose eDuke32.exe is the Windows stand-in, it shows its window under wine and Xvfb
+# and LAUNCH! starts the game.
 #   windows_download.sh ZIP WINDOWS_STANDIN DEMOTOOL WORKDIR WINEPREFIX
 set -euo pipefail
 source "$(dirname "$0")/../xvfb/lib.sh"

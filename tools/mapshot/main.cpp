@@ -93,10 +93,9 @@ int main(int argc, char* argv[]) {
   zk::TQtForm window(form);
   window.Window()->show();
 
-  // The choice as the window holds it, so that the level's list and its bounds apply.
-  const zk::TMapChoice defaults = zk::ReadMapChoice(form);
-  choice.BotCount = bots >= 0 ? bots : defaults.BotCount;
-  choice.RemoveMonsters = defaults.RemoveMonsters;
+  // Applied through the window, so that the level's list and the spin edit's bounds apply; the
+  // monsters follow the window's own difficulty.
+  choice.BotCount = bots >= 0 ? bots : zk::ReadMapChoice(form).BotCount;
   zk::ApplyMapChoice(form, choice);
   const zk::TMapChoice shown = zk::ReadMapChoice(form);
   if (shown.GameLevel && (shown.Episode != choice.Episode || shown.Level != choice.Level)) {
