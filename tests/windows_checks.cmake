@@ -33,6 +33,16 @@ if(ZK_WINE AND ZK_XVFB_RUN AND ZK_XDOTOOL)
             $<TARGET_FILE:zk-winprobe> ${CMAKE_CURRENT_BINARY_DIR}/win32-long-path
             ${CMAKE_BINARY_DIR}/wineprefix)
   set_tests_properties(windows.long_path PROPERTIES TIMEOUT 200 RUN_SERIAL TRUE LABELS e2e)
+  # The real engine's Windows build started by the launcher; skipped where it is not beside the
+  # project.
+  set(ZK_ENGINE_DIR ${PROJECT_SOURCE_DIR}/../shared/engine CACHE PATH
+    "The real engine's builds (eduke32, eduke32.exe), for tests")
+  add_test(NAME windows.engine_launch
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/engine/win32_launch.sh
+            $<TARGET_FILE:zebkin-setup> $<TARGET_FILE:zk-demo> ${ZK_ENGINE_DIR}
+            ${CMAKE_CURRENT_BINARY_DIR}/win32-engine ${CMAKE_BINARY_DIR}/wineprefix)
+  set_tests_properties(windows.engine_launch PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE
+    SKIP_RETURN_CODE 77 LABELS e2e)
 endif()
 
 # The Win32 backend's own tests: its windows on screens of other DPIs, the launcher's map page.

@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "gamedata/mapfile.h"
+#include "support/environment.h"
 #include "support/laid_out_game.h"
 #include "support/standin.h"
 
@@ -48,25 +47,6 @@ struct TStandinGame {
   TScriptedDialogs dialogs;
   TSystemProcessRunner runner;
   std::unique_ptr<TForm1> form;
-};
-
-// Sets an environment variable for its lifetime.
-class TEnvironment {
- public:
-  TEnvironment(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~TEnvironment() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
 };
 
 TEST(LaunchEndToEnd, FullLaunchHandsTheGameEverythingAndTidiesUp) {

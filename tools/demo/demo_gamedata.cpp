@@ -29,19 +29,23 @@ std::string DemoLevel(int episode, int level) {
   return SyntheticLevel(shape).Bytes();
 }
 
-// Upper case, as the game's own archives store their names.
-std::string EntryName(int episode, int level) {
-  return "E" + std::to_string(episode) + "L" + std::to_string(level) + ".MAP";
+std::string LevelName(int episode, int level) {
+  return "E" + std::to_string(episode) + "L" + std::to_string(level);
 }
 
 }  // namespace
 
-void WriteDemoGameArchive(const std::string& gameDir) {
+void WriteDemoGameArchive(const std::string& gameDir,
+                          const std::map<std::string, std::string>& levelFiles) {
   GrpBuilder archive;
   archive.Add("DEMO.TXT", "Demo levels for trying the Zeb-Kin launcher.\n");
   for (int episode = 1; episode <= 4; ++episode) {
     for (int level = 1; level <= kLevels[episode - 1]; ++level) {
-      archive.Add(EntryName(episode, level), DemoLevel(episode, level));
+      const std::string name = LevelName(episode, level);
+      const auto given = levelFiles.find(name);
+      // Upper case, as the game's own archives store their names.
+      archive.Add(name + ".MAP",
+                  given != levelFiles.end() ? given->second : DemoLevel(episode, level));
     }
   }
   const std::string path = gameDir + "Duke3D.grp";

@@ -1,10 +1,15 @@
 // Lays out a demo game folder: the stand-in game as eDuke32.exe, the game's archive, the
-// add-on's files and, on request, the launcher itself one folder below the game.
+// add-on's files and, on request, the launcher itself one folder below the game. --level puts a
+// map file of one's own in the archive as a level (E1L1 to E4L11), e.g. a real map to play.
 //
-//   zk-demo [--highres] [--standin FILE] [--launcher FILE] GAMEDIR
+//   zk-demo [--highres] [--standin FILE] [--launcher FILE] [--level ExLy FILE]... GAMEDIR
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -34,8 +39,18 @@ std::string FolderPath(const std::string& path) {
   return folder == "/" ? folder : folder + "/";
 }
 
+bool ReadFile(const std::string& path, std::string& bytes) {
+  std::ifstream in(fs::u8path(path), std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  bytes = content.str();
+  return static_cast<bool>(in);
+}
+
 int Usage() {
-  std::fprintf(stderr, "usage: zk-demo [--highres] [--standin FILE] [--launcher FILE] GAMEDIR\n");
+  std::fprintf(stderr,
+               "usage: zk-demo [--highres] [--standin FILE] [--launcher FILE] "
+               "[--level ExLy FILE]... GAMEDIR\n");
   return 2;
 }
 
@@ -45,6 +60,7 @@ int main(int argc, char* argv[]) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   bool highres = false;
   std::string standin, launcher, gameDir;
+  std::map<std::string, std::string> levelFiles;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -54,6 +70,13 @@ int main(int argc, char* argv[]) {
       standin = args[++i];
     } else if (a == "--launcher" && hasValue) {
       launcher = args[++i];
+    } else if (a == "--level" && i + 2 < args.size()) {
+      std::string level = args[++i];
+      for (char& c : level) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (!ReadFile(args[++i], levelFiles[level])) {
+        std::fprintf(stderr, "zk-demo: cannot read %s\n", args[i].c_str());
+        return 1;
+      }
     } else if (a.compare(0, 2, "--") != 0 && gameDir.empty()) {
       gameDir = a;
     } else {
@@ -80,7 +103,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "zk-demo: cannot copy the launcher from %s\n", launcher.c_str());
     return 1;
   }
-  zk::demo::WriteDemoGameArchive(gameDir);
+  zk::demo::WriteDemoGameArchive(gameDir, levelFiles);
   zk::demo::WriteDemoAddonFiles(programDir);
   if (highres) zk::demo::WriteDemoHighresModel(gameDir);
   std::printf("demo game folder: %s\n", gameDir.c_str());
