@@ -39,8 +39,8 @@ if(ZK_WINE AND ZK_XVFB_RUN AND ZK_XDOTOOL)
     "The real engine's builds (eduke32, eduke32.exe), for tests")
   add_test(NAME windows.engine_launch
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/engine/win32_launch.sh
-            $<TARGET_FILE:zebkin-setup> $<TARGET_FILE:zk-demo> ${ZK_ENGINE_DIR}
-            ${CMAKE_CURRENT_BINARY_DIR}/win32-engine ${CMAKE_BINARY_DIR}/wineprefix)
+            $<TARGET_FILE:zebkin-setup> $<TARGET_FILE:zk-demo> $<TARGET_FILE:zk-winprobe>
+            ${ZK_ENGINE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/win32-engine ${CMAKE_BINARY_DIR}/wineprefix)
   set_tests_properties(windows.engine_launch PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE
     SKIP_RETURN_CODE 77 LABELS e2e)
 endif()

@@ -2,16 +2,43 @@
 
 #include <string>
 
+#include "launch/gamelog.h"
+#include "options/gamefiles.h"
+#include "platform/files.h"
+#include "platform/filestate.h"
+
 namespace zk {
 
-void RunGame(const TRunContext& context, const TGameCommand& command) {
+namespace {
+
+std::string FileNameOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string RunGame(const TRunContext& context, const TGameCommand& command) {
+  const std::string& gameDir = context.Paths.GameDir;
+  // The log as it was, to tell afterwards whether this run wrote it: an older one says nothing
+  // about this run.
+  const TFileState logBefore = StateOf(FindFileAnyCase(gameDir, kGameLogFile));
   const TProcessOutcome outcome = context.Runner.RunAndWait(
-      command, context.Paths.GameDir, [&context] { context.Progress.KeepResponsive(); });
-  if (outcome.Started) return;
-  // Without a word the player would be left with a button that seems to do nothing.
-  context.Dialogs.MessageBox(
-      "Duke Nukem 3D could not be started:\n" + command.Executable + "\n" + outcome.Error,
-      "game start error", TMsgIcon::Stop, TMsgButtons::Ok);
+      command, gameDir, [&context] { context.Progress.KeepResponsive(); });
+  if (!outcome.Started) {
+    // Without a word the player would be left with a button that seems to do nothing.
+    context.Dialogs.MessageBox(
+        "Duke Nukem 3D could not be started:\n" + command.Executable + "\n" + outcome.Error,
+        "game start error", TMsgIcon::Stop, TMsgButtons::Ok);
+    return {};
+  }
+  if (outcome.RunTime >= kGameEndedAtOnce) return {};
+  const std::string log = FindFileAnyCase(gameDir, kGameLogFile);
+  const TFileState logAfter = StateOf(log);
+  if (!logAfter.Exists || logAfter == logBefore) return DescribeEarlyEnd(outcome, {}, {});
+  const bool whole = logAfter.Size <= kLogTailBytes;
+  return DescribeEarlyEnd(outcome, FileNameOf(log),
+                          LastWordsOfLog(ReadFileTail(log, kLogTailBytes), whole));
 }
 
 namespace {

@@ -57,8 +57,14 @@ class TLaunchSequence {
           "Duke Nukem 3D not found anymore");
       return;
     }
-    if (launch_) RunGame(context_, ComposeGameCommand(options_.Game, executable, definitions));
+    std::string earlyEnd;
+    if (launch_)
+      earlyEnd = RunGame(context_, ComposeGameCommand(options_.Game, executable, definitions));
     CleanUp();
+    // Said after the files are gone: the player may well start again at once.
+    if (!earlyEnd.empty())
+      context_.Dialogs.MessageBox(earlyEnd, "game ended at once", TMsgIcon::Warning,
+                                  TMsgButtons::Ok);
   }
 
  private:

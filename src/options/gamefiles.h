@@ -17,6 +17,8 @@ inline constexpr const char* kGeneratedFiles[] = {kAddonArchiveFile, kWorkingMap
 
 // The game's own files in GameDir.
 inline constexpr const char* kGameArchiveFile = "Duke3D.grp";
+// Where the game (eDuke32) writes what it does, anew at each start.
+inline constexpr const char* kGameLogFile = "eduke32.log";
 // The high-resolution player model: this name plus ".md3" (the model) and ".jpg" (its skin).
 inline constexpr const char* kPlayerModelFiles = "highres/sprites/characters/duke/1405_duke";
 

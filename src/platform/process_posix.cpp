@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -71,6 +72,7 @@ TProcessOutcome TSystemProcessRunner::RunAndWait(const TGameCommand& command,
       static_cast<int>((openMax > 0 && openMax < kFdScanLimit ? openMax : kFdScanLimit) - 1);
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) return {false, StartError("pipe", errno)};
+  const auto started = std::chrono::steady_clock::now();
   const pid_t pid = ::fork();
   if (pid < 0) {
     const int error = errno;
@@ -108,13 +110,28 @@ TProcessOutcome TSystemProcessRunner::RunAndWait(const TGameCommand& command,
   }
 
   // Polled, so the window stays responsive while the game runs.
+  TProcessOutcome outcome{true, {}};
+  int status = 0;
   for (;;) {
-    const pid_t done = ::waitpid(pid, nullptr, WNOHANG);
-    if (done == pid || (done < 0 && errno != EINTR)) break;
+    const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid) {
+      if (WIFEXITED(status)) outcome.ExitStatus = WEXITSTATUS(status);
+      if (WIFSIGNALED(status)) outcome.Signal = WTERMSIG(status);
+      break;
+    }
+    if (done < 0 && errno != EINTR) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (poll) poll();
   }
-  return {true, {}};
+  outcome.RunTime = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - started);
+  return outcome;
+}
+
+std::string DescribeEnding(const TProcessOutcome& outcome) {
+  if (outcome.Signal == 0) return "exit status " + std::to_string(outcome.ExitStatus);
+  const char* name = ::strsignal(outcome.Signal);
+  return "signal " + std::to_string(outcome.Signal) + (name ? " (" + std::string(name) + ")" : "");
 }
 
 }  // namespace zk

@@ -2,7 +2,8 @@
 // folder with the engine as its native eduke32, every bot and game option at its lowest and at
 // its highest (with the expander and with the shrinker), the whole launch of the window's model.
 // The engine must take every switch and compile our game script without an error or a warning.
-// Without the game's own data it stops after that, which is all these runs need.
+// Without the game's own data it stops after that, which is all these runs need, and the
+// launcher's box must quote why.
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,13 @@ TEST_P(EngineScript, TheEngineTakesEverySwitchAndCompilesTheScript) {
 
   form.Button1->Click();
 
-  EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text;
+  // Without the game's art the engine stops at once, and the launcher says why in the engine's
+  // own words.
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].title, "game ended at once");
+  const std::string& box = dialogs.shown[0].text;
+  EXPECT_EQ(box.compare(0, 20, "Duke Nukem 3D ended "), 0) << box;
+  EXPECT_EQ(box.substr(box.size() - 25), "\nerror: No palette found.") << box;
   // The options reached the script: the bots' health at its end of the range, a power slider's
   // command repeated as often as the slider says.
   EXPECT_NE(

@@ -89,6 +89,28 @@ answer_engine_boxes_while_the_game_runs() {
     fail "the game still ran, or its files were left, after $((n / 10)) s: $(ls "$game")"
 }
 
+# True when X window $1 is gone or no longer shown (wine may keep a closed box's window).
+is_not_shown() { ! xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
+
+# Waits for the launcher's box that tells why the game ended at once, keeps a picture of the
+# screen with it as $1, and answers it as $2 says: "enter" (Enter), or "click" (a click on its one
+# button, at the middle of its foot): wine gives the box no keys after a screenshot was taken
+# while no window manager runs.
+answer_early_end_box() {
+  local box size
+  box=$(wait_window "game ended at once" 100) || exit 1
+  sleep 0.3
+  import -window root "$1" 2>/dev/null || true
+  if [ "$2" = enter ]; then
+    xdotool windowfocus "$box" 2>/dev/null || true
+    xdotool key Return
+  else
+    size=$(xdotool getwindowgeometry "$box" | sed -n 's/^ *Geometry: //p')
+    xdotool mousemove --window "$box" $((${size%x*} / 2)) $((${size#*x} - 17)) click 1
+  fi
+  wait_for 50 is_not_shown "$box" || fail "the box could not be answered"
+}
+
 # The counts of a version 7 map file: sectors, walls, sprites and sprites of tile $2.
 map_counts() {
   python3 - "$1" "$2" <<'PY'

@@ -36,6 +36,8 @@ wait_for 100 test -e "$game/eduke32.log" || fail "LAUNCH! started no engine"
 boxes=$(answer_engine_boxes_while_the_game_runs "$game" 300 "$work/engine-box.png")
 ran_ms=$(($(date +%s%3N) - began_ms))
 kill -0 "$pid" 2>/dev/null || fail "the launcher ended with the game"
+# A game that ends within seconds is explained once the files are gone.
+answer_early_end_box "$work/early-end-box.png" enter
 show_map_page "$win" "$work/map-page.png"
 
 check_engine_took_our_files "$game" \

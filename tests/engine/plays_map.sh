@@ -54,6 +54,8 @@ pgrep -P "$pid" -x eduke32 >/dev/null || fail "the game had ended before the win
 boxes=$(answer_engine_boxes_while_the_game_runs "$game" 300 "$work/engine-box.png")
 ran_ms=$(($(date +%s%3N) - began_ms))
 kill -0 "$pid" 2>/dev/null || fail "the launcher ended with the game"
+# A game that ends within seconds is explained once the files are gone.
+answer_early_end_box "$work/early-end-box.png" enter
 
 check_engine_took_our_files "$game" \
   "-map Zeb-Kin.map -hzebkin.def -s1 -xzebkin.con -q2 -t2 -gZeb-Kin.grp"
