@@ -1,11 +1,13 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <system_error>
 
+#include "platform/nativefile.h"
 #include "platform/replacingfile.h"
 
 namespace zk {
@@ -146,20 +148,21 @@ bool DeleteFile(const std::string& path) {
 TCopyResult CopyFile(const std::string& from, const std::string& to) {
   // A copy onto its own source would rewrite the file it reads, and callers that go on to edit
   // or delete the target would then edit or delete the source.
-  if (IsSameFile(from, to)) return {TCopyFault::SameFile};
-  std::ifstream in(PathOf(from), std::ios::binary);
-  if (!in) return {TCopyFault::CannotRead};
+  if (IsSameFile(from, to)) return {TCopyFault::SameFile, {}};
+  TNativeFile in;
+  if (!in.Open(from, TNativeFile::ReadExisting)) return {TCopyFault::CannotRead, in.Error()};
   TReplacingFile out(to);
-  if (!out.IsOpen()) return {TCopyFault::CannotWrite};
+  if (!out.IsOpen()) return {TCopyFault::CannotWrite, out.Error()};
   char buffer[65536];
-  while (in) {
-    in.read(buffer, sizeof buffer);
-    const std::streamsize got = in.gcount();
-    if (got > 0 && !out.Write(buffer, static_cast<std::size_t>(got)))
-      return {TCopyFault::CannotWrite};
+  for (;;) {
+    const std::int64_t got = in.Read(buffer, sizeof buffer);
+    if (got < 0) return {TCopyFault::CannotRead, in.Error()};
+    if (got == 0) break;
+    if (!out.Write(buffer, static_cast<std::size_t>(got)))
+      return {TCopyFault::CannotWrite, out.Error()};
   }
-  if (in.bad()) return {TCopyFault::CannotRead};
-  return {out.Commit() ? TCopyFault::None : TCopyFault::CannotWrite};
+  if (!out.Commit()) return {TCopyFault::CannotWrite, out.Error()};
+  return {};
 }
 
 bool ForceDirectories(const std::string& dir) {

@@ -36,6 +36,9 @@ enum class TCopyFault {
 };
 struct TCopyResult {
   TCopyFault Fault = TCopyFault::None;
+  // The system's reason for a source that could not be read or a target not written, in its own
+  // words ("No space left on device"); empty otherwise.
+  std::string Reason;
   explicit operator bool() const { return Fault == TCopyFault::None; }
 };
 
