@@ -61,6 +61,18 @@ inline bool Exists(const std::string& path) {
   return std::filesystem::exists(path, error);
 }
 
+// Whether a file named after path's file and more ("out.map.k3f9x2.part") lies beside it: what
+// a write that replaces path leaves behind when it fails to clean up.
+inline bool HasTemporaryBeside(const std::string& path) {
+  const std::filesystem::path file(path);
+  const std::string prefix = file.filename().string() + ".";
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(file.parent_path(), error), end; !error && it != end;
+       it.increment(error))
+    if (it->path().filename().string().rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
 inline void Remove(const std::string& path) {
   std::error_code error;
   std::filesystem::remove(path, error);

@@ -72,7 +72,7 @@ inline int FuzzGroupFile(const std::uint8_t* data, std::size_t size) {
   Remove(out);
   Require(!archive.Extract("no such entry", out), "an absent entry does not extract");
   Require(!Exists(out), "an absent entry leaves no output");
-  Require(!Exists(out + ".part"), "no temporary is left beside the output");
+  Require(!HasTemporaryBeside(out), "no temporary is left beside the output");
   return 0;
 }
 
@@ -114,7 +114,7 @@ inline int FuzzMap(const std::uint8_t* data, std::size_t size) {
           "the edit counts what it added and removed");
   const int remaining = before - (removeMonsters ? CountMonsters(map) : 0);
   Require(remaining > kMaxSprites || edited.SpriteCount <= kMaxSprites, "the sprite limit holds");
-  Require(!Exists(saved + ".part"), "no temporary is left beside the map");
+  Require(!HasTemporaryBeside(saved), "no temporary is left beside the map");
   return 0;
 }
 

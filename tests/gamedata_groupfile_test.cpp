@@ -122,7 +122,7 @@ TEST_F(GroupFileTest, FailedExtractionLeavesTheOutputAsItWas) {
   EXPECT_EQ(opened.Extract("e1l1.map", out).Fault, TGroupFault::DataPastEnd);
 
   EXPECT_EQ(ReadBytes(out), before);
-  EXPECT_FALSE(std::filesystem::exists(out + ".part"));
+  EXPECT_EQ(FolderEntries(Dir()), (std::vector<std::string>{"a.grp", "out.map"}));
 }
 
 struct BrokenArchive {
@@ -212,7 +212,7 @@ TEST_F(GroupFileTest, BrokenEntryIsRefusedAloneAndTheIntactOnesExtract) {
 
     EXPECT_EQ(opened.Extract(c.broken, out).Fault, c.fault);
     EXPECT_EQ(ReadBytes(out), "the map of an earlier run");
-    EXPECT_FALSE(std::filesystem::exists(out + ".part"));
+    EXPECT_EQ(FolderEntries(Dir()), (std::vector<std::string>{"broken.grp", "out.map"}));
     EXPECT_TRUE(ExtractFromGroupFile(archive, "e1l1.map", out));
     EXPECT_EQ(ReadBytes(out), "intact");
 

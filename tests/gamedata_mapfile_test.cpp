@@ -110,15 +110,16 @@ TEST_F(MapFileTest, SavingReplacesALongerFileOrLeavesItWhenItFails) {
   const std::string target = Write("target.map", Bytes(100000, 5));
   ASSERT_EQ(map.SaveToFile(target), 0);
   EXPECT_EQ(ReadBytes(target), MapBuilder().AddSprite(Tile(1)).Bytes());
-  EXPECT_FALSE(std::filesystem::exists(target + ".part"));
+  EXPECT_EQ(FolderEntries(Dir()), (std::vector<std::string>{"small.map", "target.map"}));
 
-  // The new file cannot be made beside the old one: the old one must survive whole.
-  const std::string kept = Write("kept.map", Bytes(5000, 6));
-  std::filesystem::create_directory(kept + ".part");
-  EXPECT_EQ(map.SaveToFile(kept), 2);
+  // The new file cannot be put in place of a folder: what the folder holds must survive whole.
+  const std::string kept = Write("kept.map/inside", Bytes(5000, 6));
+  EXPECT_EQ(map.SaveToFile(Path("kept.map")), 2);
   EXPECT_EQ(map.Fault, TMapFault::CannotWrite);
   EXPECT_EQ(ReadBytes(kept), Bytes(5000, 6));
   EXPECT_EQ(map.SaveToFile(Path("no such folder/x.map")), 2);
+  EXPECT_EQ(FolderEntries(Dir()),
+            (std::vector<std::string>{"kept.map", "small.map", "target.map"}));
 }
 
 struct BrokenMap {

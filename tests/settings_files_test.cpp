@@ -124,70 +124,134 @@ TEST(SettingsFiles, OverwriteYesReplacesTheFileBesideItWithoutASecondEntry) {
   EXPECT_EQ(FolderEntries(folder.ProgramDir() + "botsettings"), Names{"fast.zks"});
 }
 
-TEST(SettingsFiles, NamesAreUsedAsTyped) {
-  struct TCase {
-    std::string name;
-    bool listedAgain;  // by the next start's listing
-  };
-  // The empty name too: its file is the extension alone. "." and ".." are written as "..zks" and
-  // "...zks", which the listing drops again at the next start.
-  const TCase cases[] = {{"", true},
-                         {" spaced ", true},
-                         {"...", true},
-                         {"my.set", true},
-                         {"x.zks", true},
+// Whatever a save accepts comes back as typed at the next start, and loads and deletes its own
+// file from there.
+TEST(SettingsFiles, AcceptedNamesComeBackAtTheNextStartAndLoadAndDelete) {
+  const std::string names[] = {
+      "",  // its file is the extension alone
+      " spaced ",
+      "   ",
+      "...",
+      "my.set",
+      "x.zks",
+      "dot.",
+      "\xc3\xa9mile",
+      std::string(251, 'n'),  // its file takes the 255 bytes or UTF-16 units of the file system
+      // Names that only look like devices' or hold what only Windows refuses.
+      "console",
+      "com10",
+      "x.nul",
+      "lpt",
 #ifndef _WIN32
-                         {"back\\slash", true},  // a delimiter on Windows only
+      "back\\slash",  // a delimiter on Windows only
+      "a<b>c|d?e*f\"g",
+      "tab\there",
+      "nul",
+      "COM1.x",
 #endif
-                         {".", false},
-                         {"..", false}};
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.name);
+  };
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
     TGameFolder folder{TGameFolder::WithGame};
     {
       TFormFixture f(folder);
       ChangeOptions(*f.form);
-      Save(f, c.name);
+      Save(f, name);
       EXPECT_TRUE(f.dialogs.Messages().empty());
-      EXPECT_EQ(f.form->ComboBox1->Items(), Names{c.name});
-      EXPECT_TRUE(fs::is_regular_file(FsPath(folder.Named(c.name))));
-      EXPECT_EQ(LoadLines(folder.Named(c.name))[0], "42");
-      // The entry loads and deletes its own file.
-      f.form->CSpinEdit3->SetValue(1);
-      f.form->ComboBox1->UserPick(0);
-      EXPECT_EQ(f.form->CSpinEdit3->Value(), 42);
-      EXPECT_TRUE(f.dialogs.Messages().empty());
+      EXPECT_EQ(f.form->ComboBox1->Items(), Names{name});
+      EXPECT_TRUE(fs::is_regular_file(FsPath(folder.Named(name))));
     }
-    TFormFixture again(folder);
-    EXPECT_EQ(again.form->ComboBox1->Items(), c.listedAgain ? Names{c.name} : Names{});
+    {
+      TFormFixture again(folder);
+      ASSERT_EQ(again.form->ComboBox1->Items(), Names{name});
+      again.form->ComboBox1->UserPick(0);
+      EXPECT_EQ(again.form->CSpinEdit3->Value(), 42);
+      again.form->Button4->Click();
+      EXPECT_TRUE(again.form->ComboBox1->Items().empty());
+      EXPECT_TRUE(again.dialogs.Messages().empty());
+    }
+    EXPECT_TRUE(FolderEntries(folder.ProgramDir() + "botsettings").empty());
+    TFormFixture third(folder);
+    EXPECT_TRUE(third.form->ComboBox1->Items().empty());
   }
 }
 
-TEST(SettingsFiles, NamesOutsideTheFolderRefusedAndAskedAgain) {
+// A name whose set would not come back (outside the folder, taken for a folder, refused or
+// renamed by the file system) gets a box saying why and is asked again, before anything is
+// written.
+TEST(SettingsFiles, NamesThatWouldNotComeBackRefusedBeforeAnythingIsWritten) {
+  const std::string again = "\nPlease choose another name.";
 #ifdef _WIN32
-  const char* const names[] = {"../../x", "sub/x", "/", "./x", "..\\x", "sub\\x", "C:x", "x:y"};
-  const std::string message =
-      "A settings name cannot contain \"\\\", \"/\" or \":\".\nPlease choose another name.";
+  const std::string outside = "A settings name cannot contain \"\\\", \"/\" or \":\"." + again;
+  const std::string refused =
+      "A settings name cannot contain \"<\", \">\", '\"', \"|\", \"?\", \"*\" or a control "
+      "character." +
+      again;
+  const std::string device =
+      "A settings name cannot be CON, PRN, AUX, NUL, COM0 to COM9 or LPT0 to LPT9, alone or before "
+      "a \".\": Windows keeps these names for devices." +
+      again;
 #else
-  const char* const names[] = {"../../x", "sub/x", "/", "./x"};
-  const std::string message = "A settings name cannot contain \"/\".\nPlease choose another name.";
+  const std::string outside = "A settings name cannot contain \"/\"." + again;
+  const std::string refused = "A settings name cannot contain a null character." + again;
 #endif
-  for (const std::string name : names) {
-    SCOPED_TRACE(name);
+  const std::string folders =
+      "A settings name cannot be \".\" or \"..\": they name folders." + again;
+  const std::string tooLong = "This settings name is too long for the file system." + again;
+  struct TCase {
+    std::string name;
+    std::string text;
+  };
+  const TCase cases[] = {
+      {"../../x", outside},
+      {"sub/x", outside},
+      {"/", outside},
+      {"./x", outside},
+      {".", folders},
+      {"..", folders},
+      {std::string("nul\0x", 5), refused},
+      {std::string(252, 'n'), tooLong},
+#ifdef _WIN32
+      {"..\\x", outside},
+      {"sub\\x", outside},
+      {"C:x", outside},
+      {"x:y", outside},
+      {"a<b", refused},
+      {"a>b", refused},
+      {"a\"b", refused},
+      {"a|b", refused},
+      {"a?b", refused},
+      {"a*b", refused},
+      {"tab\there", refused},
+      {"line\nend", refused},
+      {"nul", device},
+      {"CON", device},
+      {"Aux.set", device},
+      {"prn  ", device},
+      {"com1", device},
+      {"LPT9.x.y", device},
+      {"com\xc2\xb9", device},
+#endif
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
     TGameFolder folder{TGameFolder::WithGame};
+    const Names programFiles = FolderEntries(folder.ProgramDir());
+    const Names gameFiles = FolderEntries(folder.GameDir());
     TFormFixture f(folder);
-    f.dialogs.inputAnswers = {{true, name}, {true, "ok"}};
+    f.dialogs.inputAnswers = {{true, c.name}, {false, ""}};
     f.form->Button3->Click();
 
     ASSERT_EQ(f.dialogs.shown.size(), 3u);
     EXPECT_EQ(f.dialogs.shown[1].title, kInvalidName);
-    EXPECT_EQ(f.dialogs.shown[1].text, message);
+    EXPECT_EQ(f.dialogs.shown[1].text, c.text);
     EXPECT_EQ(f.dialogs.shown[1].icon, TMsgIcon::Stop);
-    EXPECT_EQ(f.dialogs.shown[2].value, name);  // shown again for correcting
-    EXPECT_EQ(f.form->ComboBox1->Items(), Names{"ok"});
-    EXPECT_EQ(FolderEntries(folder.ProgramDir() + "botsettings"), Names{"ok.zks"});
-    EXPECT_FALSE(Exists(folder.GameDir() + "x.zks"));
-    EXPECT_FALSE(Exists(folder.ProgramDir() + "x.zks"));
+    EXPECT_EQ(f.dialogs.shown[2].kind, TShownDialog::Input);
+    EXPECT_EQ(f.dialogs.shown[2].value, c.name);  // shown again for correcting
+    EXPECT_TRUE(f.form->ComboBox1->Items().empty());
+    // Not even the settings folder was made.
+    EXPECT_EQ(FolderEntries(folder.ProgramDir()), programFiles);
+    EXPECT_EQ(FolderEntries(folder.GameDir()), gameFiles);
   }
 }
 

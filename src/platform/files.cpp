@@ -1,12 +1,21 @@
 #include "platform/files.h"
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string_view>
 #include <system_error>
 
+#include "platform/nativefile.h"
 #include "platform/replacingfile.h"
+#include "platform/sysutils.h"
 
 namespace zk {
 
@@ -98,7 +107,69 @@ std::string FindBelow(const std::string& dir, const std::string& name, std::size
 }
 #endif
 
+#ifdef _WIN32
+// "CON", "PRN", "AUX", "NUL", "COM0" to "COM9", "LPT0" to "LPT9" (and with the superscript
+// digits ¹ ² ³), in any letter case and with anything from a "." on: Windows opens the device
+// instead of a file of that name.
+bool IsDeviceName(const std::string& name) {
+  std::string base = name.substr(0, name.find('.'));
+  while (!base.empty() && base.back() == ' ') base.pop_back();
+  for (char& c : base) c = Folded(c, false);
+  if (base == "con" || base == "prn" || base == "aux" || base == "nul") return true;
+  if (base.size() < 4 || (base.compare(0, 3, "com") != 0 && base.compare(0, 3, "lpt") != 0))
+    return false;
+  const std::string number = base.substr(3);
+  return (number.size() == 1 && number[0] >= '0' && number[0] <= '9') || number == "\xC2\xB9" ||
+         number == "\xC2\xB2" || number == "\xC2\xB3";
+}
+
+// NTFS, FAT and exFAT all take 255 UTF-16 units.
+bool IsLongerThanFileSystemTakes(const std::string&, const std::string& name) {
+  std::size_t units = 0;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) == 0x80) continue;     // a continuation byte
+    units += (byte & 0xF8) == 0xF0 ? 2 : 1;  // beyond the first plane: a surrogate pair
+  }
+  return units > 255;
+}
+#else
+bool IsDeviceName(const std::string&) {
+  return false;
+}
+
+// The limit is the file system's: 255 bytes on most, less on some (143 on an encrypted home).
+// A folder yet to be made has its nearest existing parent's.
+bool IsLongerThanFileSystemTakes(const std::string& dir, const std::string& name) {
+  fs::path folder = dir.empty() ? fs::path(".") : PathOf(dir);
+  for (int depth = 0; depth < 64; ++depth) {
+    errno = 0;
+    const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (longest > 0) return name.size() > static_cast<std::size_t>(longest);
+    if (longest < 0 && errno == 0) return false;  // no limit
+    fs::path parent = folder.parent_path();
+    if (parent.empty()) parent = ".";
+    if (parent == folder) break;
+    folder = parent;
+  }
+  return name.size() > 255;
+}
+#endif
+
 }  // namespace
+
+TFileNameFault FileNameFault(const std::string& dir, const std::string& name) {
+  const std::string_view refused(FileNameRefusedChars);
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0 || (FileNameRefusesControlChars && byte < 32) ||
+        refused.find(c) != std::string_view::npos)
+      return TFileNameFault::RefusedCharacter;
+  }
+  if (IsDeviceName(name)) return TFileNameFault::DeviceName;
+  if (IsLongerThanFileSystemTakes(dir, name)) return TFileNameFault::TooLong;
+  return TFileNameFault::None;
+}
 
 std::string FindFileAnyCase(const std::string& dir, const std::string& name) {
   std::string exact = dir + name;
@@ -146,20 +217,21 @@ bool DeleteFile(const std::string& path) {
 TCopyResult CopyFile(const std::string& from, const std::string& to) {
   // A copy onto its own source would rewrite the file it reads, and callers that go on to edit
   // or delete the target would then edit or delete the source.
-  if (IsSameFile(from, to)) return {TCopyFault::SameFile};
-  std::ifstream in(PathOf(from), std::ios::binary);
-  if (!in) return {TCopyFault::CannotRead};
+  if (IsSameFile(from, to)) return {TCopyFault::SameFile, {}};
+  TNativeFile in;
+  if (!in.Open(from, TNativeFile::ReadExisting)) return {TCopyFault::CannotRead, in.Error()};
   TReplacingFile out(to);
-  if (!out.IsOpen()) return {TCopyFault::CannotWrite};
+  if (!out.IsOpen()) return {TCopyFault::CannotWrite, out.Error()};
   char buffer[65536];
-  while (in) {
-    in.read(buffer, sizeof buffer);
-    const std::streamsize got = in.gcount();
-    if (got > 0 && !out.Write(buffer, static_cast<std::size_t>(got)))
-      return {TCopyFault::CannotWrite};
+  for (;;) {
+    const std::int64_t got = in.Read(buffer, sizeof buffer);
+    if (got < 0) return {TCopyFault::CannotRead, in.Error()};
+    if (got == 0) break;
+    if (!out.Write(buffer, static_cast<std::size_t>(got)))
+      return {TCopyFault::CannotWrite, out.Error()};
   }
-  if (in.bad()) return {TCopyFault::CannotRead};
-  return {out.Commit() ? TCopyFault::None : TCopyFault::CannotWrite};
+  if (!out.Commit()) return {TCopyFault::CannotWrite, out.Error()};
+  return {};
 }
 
 bool ForceDirectories(const std::string& dir) {

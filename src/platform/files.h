@@ -17,6 +17,13 @@ bool FileExists(const std::string& path);
 // it is always the exact path.
 std::string FindFileAnyCase(const std::string& dir, const std::string& name);
 
+// Why a file of a given name (no folder in it) could not be made in folder dir, or would be
+// found under another name: a character this system refuses in names (FileNameRefusedChars, a
+// control character), a name Windows keeps for a device ("NUL", "com1.txt"), or a name longer
+// than dir's file system takes (255 bytes on most of Linux', 255 UTF-16 units on Windows).
+enum class TFileNameFault { None, RefusedCharacter, DeviceName, TooLong };
+TFileNameFault FileNameFault(const std::string& dir, const std::string& name);
+
 // Whether a new file can be made in dir: found out by making one and removing it at once, since
 // permissions, access lists, read-only mounts and another user's folder all have a say.
 bool CanCreateFilesIn(const std::string& dir);
@@ -36,6 +43,9 @@ enum class TCopyFault {
 };
 struct TCopyResult {
   TCopyFault Fault = TCopyFault::None;
+  // The system's reason for a source that could not be read or a target not written, in its own
+  // words ("No space left on device"); empty otherwise.
+  std::string Reason;
   explicit operator bool() const { return Fault == TCopyFault::None; }
 };
 

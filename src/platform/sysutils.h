@@ -20,6 +20,16 @@ inline constexpr char FolderEscapes[] = "\\/:";
 inline constexpr char FolderEscapes[] = "/";
 #endif
 
+// What else a file name cannot hold on this system: printable characters, listed, and whether
+// the control characters below 32 are refused too. A NUL ends a name everywhere.
+#ifdef _WIN32
+inline constexpr char FileNameRefusedChars[] = "<>\"|?*";
+inline constexpr bool FileNameRefusesControlChars = true;
+#else
+inline constexpr char FileNameRefusedChars[] = "";
+inline constexpr bool FileNameRefusesControlChars = false;
+#endif
+
 // Integer conversion with a default: optional leading blanks, an optional sign, then decimal
 // digits, or hexadecimal digits after "$" or "0x"/"0X". Anything else, an empty text, or a
 // number outside the 32-bit range gives def. Hexadecimal takes up to 32 bits and wraps to

@@ -22,8 +22,9 @@ bool AskSettingsName(IDialogs& dialogs, const std::string& programDir, std::stri
   for (;;) {
     if (!dialogs.InputQuery("Save Settings", "Please enter a name for the settings file", name))
       return false;
-    if (!IsUsableSettingsName(name)) {
-      ShowStop(dialogs, UnusableSettingsNameText(), "invalid name");
+    if (const TSettingsNameFault fault = SettingsNameFault(programDir, name);
+        fault != TSettingsNameFault::None) {
+      ShowStop(dialogs, UnusableSettingsNameText(fault), "invalid name");
       continue;
     }
     isNew = !FileExists(NamedSettingsPath(programDir, name));

@@ -18,11 +18,22 @@ std::string NamedSettingsPath(const std::string& programDir, const std::string& 
 // The file of the set restored at start-up and saved at close.
 std::string LastSettingsPath(const std::string& programDir);
 
-// False for a name whose file would lie outside the settings folder: one that holds a path
-// delimiter (or, on Windows, a drive's colon). Any other name, "." and ".." included, is a file
-// name within the folder. The message shown for such a name lists what it may not hold.
-bool IsUsableSettingsName(const std::string& name);
-std::string UnusableSettingsNameText();
+// Why a set could not be saved under a name and be listed again at the next start: its file
+// would lie outside the settings folder (a path delimiter or, on Windows, a drive's colon in
+// it), the listing would take it for a folder ("." and ".." give "..zks" and "...zks"), or the
+// file system would refuse its file name or store it under another (see FileNameFault). Every
+// other name, the empty one included, comes back as it was typed.
+enum class TSettingsNameFault {
+  None,
+  LeavesFolder,
+  NamesFolder,
+  RefusedCharacter,
+  DeviceName,
+  TooLong,
+};
+TSettingsNameFault SettingsNameFault(const std::string& programDir, const std::string& name);
+// The message that says why, shown before anything is written.
+std::string UnusableSettingsNameText(TSettingsNameFault fault);
 
 // Where a new name goes among items: before the first whose upper-cased text is greater,
 // compared byte by byte as unsigned values, else at the end.
