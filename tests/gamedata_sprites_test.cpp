@@ -167,6 +167,36 @@ TEST_F(EditMapFileTest, SpriteLimitCountsTheSpritesThatRemain) {
   }
 }
 
+// A hostile map that fills its 16-bit count of sprites with monsters: the bots go in after them,
+// at the starts the plan (and so the map page) gave them, and the count never wraps.
+TEST_F(EditMapFileTest, FullCountOfSpritesTakesItsBotsOnceTheMonstersAreGone) {
+  MapBuilder full;
+  full.Room(0, 0, 64, 64);
+  for (int i = 0; i < 8; ++i) full.AddSprite(PlayerStart(10 * i, i));
+  for (int i = 8; i < 32765; ++i) full.AddSprite(Monster(2000));
+  const std::string map = full.Bytes();
+  TMap original;
+  ASSERT_EQ(original.LoadFromBytes(reinterpret_cast<const unsigned char*>(map.data()), map.size()),
+            0);
+  std::vector<std::int32_t> planned;
+  for (const int i : PlanEdit(original, 3, true).BotStarts)
+    planned.push_back(original.Sprites[i].x);
+  ASSERT_EQ(planned.size(), 3u);
+
+  const std::string path = Write(map);
+  const TEditResult result = EditMapFile(path, 3, true);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result.BotsAdded, 3);
+  EXPECT_EQ(result.MonstersRemoved, 32757);
+  TMap edited;
+  ASSERT_EQ(edited.LoadFromFile(path, 0), 0);
+  EXPECT_EQ(edited.SpriteCount, 8 + 3);
+  std::vector<std::int32_t> bots;
+  for (int i = 0; i < edited.SpriteCount; ++i)
+    if (edited.Sprites[i].picnum == kBotTile) bots.push_back(edited.Sprites[i].x);
+  EXPECT_EQ(bots, planned);
+}
+
 TEST_F(EditMapFileTest, LeavesAMapItCannotReadAsItWas) {
   for (const std::string& bytes :
        {MapBuilder().Version(6).AddSprite(PlayerStart(1, 1)).Bytes(), std::string("junk")}) {

@@ -5,16 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "gamedata/mapfile.h"
 #include "launch/gameprocess.h"
+#include "mapview/mapdrawing.h"
 #include "platform/gamestart.h"
 #include "support/laid_out_game.h"
+#include "support/small_filesystem.h"
 #include "support/unprivileged.h"
 
 namespace zk::test {
@@ -465,6 +470,147 @@ TEST_F(LaunchSequence, MissingAddonFileOrUnwritableFolderRefusedBeforeWriting) {
     }
   }
 }
+
+// Everything below a folder: each file with its bytes, each folder as "<folder>".
+std::map<std::string, std::string> Snapshot(const std::string& dir) {
+  std::map<std::string, std::string> entries;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(FsPath(dir))) {
+    const std::string name = fs::relative(e.path(), FsPath(dir)).generic_u8string();
+    entries[name] = e.is_directory() ? "<folder>" : ReadBytes(e.path().u8string());
+  }
+  return entries;
+}
+
+// A map the edit cannot read: its records cut short.
+std::string CutShortMap() {
+  const std::string map = FirstLevel();
+  return map.substr(0, map.size() - 10);
+}
+
+// The ends of a run whose game would start without bots: the add-on's archive not copied, the
+// map not edited. The box (stop icon) names the file and why, in the words the map page uses
+// for a map; nothing is started, and the game folder is left as it was before the run, a
+// folder of the archive's name and the user's map included. Either mode.
+TEST_F(LaunchSequence, RunThatWouldStartAGameWithoutBotsStopsAndLeavesTheFolderAsItWas) {
+  struct TCase {
+    const char* what;
+    std::function<void(TGameFolder&, TForm1&)> arrange;
+    std::string title;
+    std::string text;  // its start; <game> stands for the game folder
+  };
+  const auto userMap = [](const std::string& bytes) {
+    return [bytes](TGameFolder& g, TForm1& form) {
+      g.WriteGameFile("maps/dm.map", bytes);
+      form.RadioButton1->SetChecked(true);
+      form.Edit1->SetText(g.GameDir() + Native("maps/dm.map"));
+    };
+  };
+  const std::string edit = "The map cannot be prepared for the bots:\n";
+  const TCase cases[] = {
+      {"a folder of the archive's name in the game folder",
+       [](TGameFolder& g, TForm1&) { g.WriteGameFile("Zeb-Kin.grp/mine.txt", "mine"); },
+       "add-on file copy error",
+       "The add-on's archive could not be copied into the game folder:\n<game>Zeb-Kin.grp\n"},
+      {"a user map cut short", userMap(CutShortMap()), "map editing error",
+       edit + "dm.map is damaged: the file is cut short."},
+      {"a user map of another version", userMap(MapBuilder().Version(6).Bytes()),
+       "map editing error", edit + "dm.map is not a version 7 map."},
+      {"a level of the archive cut short",
+       [](TGameFolder& g, TForm1&) {
+         g.WriteGameFile("Duke3D.grp", GrpBuilder().Add("E1L1.MAP", CutShortMap()).Bytes());
+       },
+       "map editing error", edit + "e1l1.map is damaged: the file is cut short."},
+  };
+  for (const TCase& c : cases) {
+    for (const bool launch : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (launch ? ", LAUNCH" : ", generate map"));
+      TGameFolder game{TGameFolder::WithGame};
+      LayOutGame(game);
+      TFormFixture run(game);
+      c.arrange(game, *run.form);
+      const auto before = Snapshot(game.GameDir());
+      const std::string saved = run.form->StatusBar1->PanelText();
+
+      (launch ? run.form->Button1 : run.form->Button5)->Click();
+
+      std::string text = c.text;
+      if (const std::size_t at = text.find("<game>"); at != std::string::npos)
+        text.replace(at, 6, game.GameDir());
+      ASSERT_EQ(run.dialogs.shown.size(), 1u);
+      const TShownDialog& box = run.dialogs.shown[0];
+      EXPECT_EQ(box.title, c.title);
+      EXPECT_TRUE(StartsWith(box.text, text)) << box.text;
+      EXPECT_EQ(box.icon, TMsgIcon::Stop);
+      EXPECT_EQ(Snapshot(game.GameDir()), before);
+      EXPECT_EQ(run.runner.calls, 0);
+      EXPECT_EQ(run.form->StatusBar1->PanelText(), saved);
+      // The map page says the same of the map, before anything is run.
+      if (c.title == "map editing error") {
+        const std::string why = box.text.substr(edit.size());
+        TForm1& form = *run.form;
+        form.PageControl1->UserSelectPage(form.PageControl1->IndexOf(form.TabSheet6));
+        std::string red;
+        for (const TDrawText& t : form.PaintBox1->Drawing().Texts)
+          if (t.Colour == mapcolour::kWarning) red += (red.empty() ? "" : " ") + t.Text;
+        EXPECT_EQ(red, why);
+      }
+    }
+  }
+}
+
+#ifndef _WIN32
+// A game folder on a full disk: the archive's copy, or the edited map, does not fit. The box
+// gives the system's words, and the folder is left as it was. A small file system of the test's
+// own stands for the disk (skipped where none can be mounted).
+TEST_F(LaunchSequence, FullDiskStopsTheRunWithTheSystemsWords) {
+  constexpr int kBytes = 72 * 1024;  // with 128 KiB in all, one copy fits, two do not
+  MapBuilder big;
+  big.Room(0, 0, 4096, 4096);
+  for (int i = 0; i < 4; ++i) big.AddSprite(PlayerStart(512 + 512 * i, 512));
+  while (big.Bytes().size() < kBytes) big.AddSprite(Tile(40));
+  const struct {
+    const char* what;
+    bool bigArchive;
+    std::string text;
+  } cases[] = {
+      {"the archive", true,
+       "The add-on's archive could not be copied into the game folder:\n<game>Zeb-Kin.grp\n"},
+      {"the edited map", false,
+       "The map with the bots could not be written to the game folder:\n<game>Zeb-Kin.map\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TTempFolder outside;
+    const std::string userMap = outside.Write("big.map", big.Bytes());
+    const std::string report = outside.Path("report.txt");
+    TGameFolder game{TGameFolder::WithGame};
+    const int result = WithSmallFileSystem(game.GameDir(), "128k", [&] {
+      // The game's program is laid out again on the new file system, which hides the folder's.
+      game.WriteGameFile("eDuke32.exe");
+      LayOutGame(game);
+      if (c.bigArchive) game.WriteProgramFile("Zeb-Kin.grp", std::string(kBytes, 'a'));
+      TFormFixture run(game);
+      run.form->RadioButton1->SetChecked(true);
+      run.form->Edit1->SetText(userMap);
+      const auto before = Snapshot(game.GameDir());
+      run.form->Button1->Click();
+      std::string said;
+      for (const TShownDialog& box : run.dialogs.shown) said += box.title + "|" + box.text + "\n";
+      if (!WriteBytes(report, said)) return 3;
+      return (Snapshot(game.GameDir()) == before ? 0 : 1) | (run.runner.calls == 0 ? 0 : 2);
+    });
+    if (result == 77) GTEST_SKIP() << "no tmpfs could be mounted in a mount namespace of its own";
+    EXPECT_EQ(result, 0) << "1: the game folder changed, 2: the game was started";
+    std::string text = c.text;
+    text.replace(text.find("<game>"), 6, game.GameDir());
+    const std::string full = std::generic_category().message(ENOSPC);
+    EXPECT_EQ(ReadBytes(report),
+              (c.bigArchive ? "add-on file copy error|" + text + full +
+                                  "\n\nWithout it the game would start without the bots.\n"
+                            : "map editing error|" + text + full + "\n"));
+  }
+}
+#endif
 
 // A game folder as a CD, GOG or Steam copy lays it out, and the add-on's files as it ships them:
 // every file is found in its own letter case, and the files the launcher writes keep theirs.

@@ -231,6 +231,10 @@ TEST(MapPicture, BotsNumberedAsTheEditPlacesThem) {
 TEST(MapPicture, SummarySaysHowManyBotsArePlacedAndWhyNotAll) {
   std::vector<SpriteSpec> full(4093, Tile(40));
   for (int i = 0; i < 3; ++i) full.push_back(PlayerStart(i, i));
+  // As many sprites as the map's 16-bit count holds, less the bots: the count would wrap if the
+  // bots were counted before the monsters go.
+  std::vector<SpriteSpec> brim(32757, Monster(2000));
+  for (int i = 0; i < 8; ++i) brim.push_back(PlayerStart(i, i));
   const struct {
     const char* what;
     std::vector<SpriteSpec> sprites;
@@ -277,6 +281,8 @@ TEST(MapPicture, SummarySaysHowManyBotsArePlacedAndWhyNotAll) {
       {"the engine's sprite limit", full, 2, false,
        "0 of 2 bots placed; 3 player starts, 3 for bots; no monsters",
        "The map is full: the game takes at most 4096 sprites."},
+      {"a count of sprites that the bots would wrap", brim, 3, true,
+       "3 of 3 bots placed; 8 player starts, 8 for bots; 32757 monsters removed", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

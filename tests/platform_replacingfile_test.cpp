@@ -5,11 +5,6 @@
 
 #ifdef _WIN32
 #include "platform/wide.h"
-#else
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #endif
 
 #include <algorithm>
@@ -23,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/replacingfile.h"
 #include "support/files.h"
+#include "support/small_filesystem.h"
 #include "support/unprivileged.h"
 
 namespace zk::test {
@@ -201,24 +197,6 @@ TEST_F(ReplacingFileTest, CopyGivesTheReasonOfTheSideThatFailed) {
   EXPECT_EQ(FolderEntries(Dir()), (Names{"copy.map", "source.map"}));
 }
 
-#ifndef _WIN32
-// Runs body in a child process with a file system of 64 KiB mounted on dir, seen by that child
-// alone; the child's exit code comes back, 77 when no such file system could be mounted.
-int WithSmallFileSystem(const std::string& dir, const std::function<int()>& body) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (unshare(CLONE_NEWNS) != 0 ||
-        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0)
-      _exit(77);
-    _exit(body());
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-#endif
-
 TEST_F(ReplacingFileTest, FullDiskKeepsTheTargetAndSaysSo) {
 #ifdef _WIN32
   GTEST_SKIP() << "no small file system to fill";
@@ -227,7 +205,7 @@ TEST_F(ReplacingFileTest, FullDiskKeepsTheTargetAndSaysSo) {
   const std::string source = Write("big.map", std::string(1 << 20, 'x'));
   const std::string reasons = Path("reasons.txt");
   // Each check is one bit of the exit code; the reasons come back in a file outside.
-  const int result = WithSmallFileSystem(Path("full"), [&] {
+  const int result = WithSmallFileSystem(Path("full"), "64k", [&] {
     const std::string target = Path("full/set.zks");
     if (!WriteBytes(target, "old")) return 64;
     std::string reason;

@@ -200,11 +200,12 @@ TMapFault TMap::ParseMap(const unsigned char* data, std::int64_t size) {
 }
 
 std::int16_t TMap::SaveToFile(const std::string& path) {
-  Fault = WriteMap(path) ? TMapFault::None : TMapFault::CannotWrite;
+  WriteError.clear();
+  Fault = WriteMap(path, WriteError) ? TMapFault::None : TMapFault::CannotWrite;
   return Fault == TMapFault::None ? 0 : 2;
 }
 
-bool TMap::WriteMap(const std::string& path) const {
+bool TMap::WriteMap(const std::string& path, std::string& error) const {
   // A map whose counts do not match its arrays cannot be written faithfully.
   if (SectorCount < 0 || WallCount < 0 || SpriteCount < 0 ||
       Sectors.size() < static_cast<std::size_t>(SectorCount) ||
@@ -238,8 +239,9 @@ bool TMap::WriteMap(const std::string& path) const {
     for (std::int16_t i = 0; i < SpriteCount; ++i, p += TSprite::kSize) Sprites[i].Write(p);
 
     binary::TReplacingFile out(path);
-    if (!out.IsOpen() || !out.Write(bytes.data(), bytes.size())) return false;
-    return out.Commit();
+    if (out.IsOpen() && out.Write(bytes.data(), bytes.size()) && out.Commit()) return true;
+    error = out.Error();
+    return false;
   } catch (const std::exception&) {
     return false;
   }

@@ -92,6 +92,7 @@ class TMap {
   std::int16_t SaveToFile(const std::string& path);
 
   TMapFault Fault = TMapFault::None;  // why the last load or save failed
+  std::string WriteError;             // the system's words for a failed save, when it gave any
 
   std::int32_t Version = 0;
   std::int32_t StartX = 0;
@@ -110,7 +111,7 @@ class TMap {
  private:
   TMapFault ReadMap(const std::string& path, std::int64_t offset);
   TMapFault ParseMap(const unsigned char* data, std::int64_t size);
-  bool WriteMap(const std::string& path) const;
+  bool WriteMap(const std::string& path, std::string& error) const;
 };
 
 }  // namespace zk

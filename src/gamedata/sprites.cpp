@@ -1,6 +1,7 @@
 #include "gamedata/sprites.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zk {
 
@@ -25,13 +26,20 @@ void RemoveSprites(TMap& map, Test removes) {
   }
 }
 
+// Appends the bot sprites after the map's sprites.
+int AppendBots(TMap& map, const std::vector<TSprite>& bots) {
+  map.Sprites.resize(static_cast<std::size_t>(map.SpriteCount));
+  map.Sprites.insert(map.Sprites.end(), bots.begin(), bots.end());
+  map.SpriteCount = static_cast<std::int16_t>(map.SpriteCount + static_cast<int>(bots.size()));
+  return static_cast<int>(bots.size());
+}
+
 // Appends a bot sprite at each of the given player starts, in their order.
 int AppendBotSprites(TMap& map, const std::vector<int>& starts) {
-  map.Sprites.resize(static_cast<std::size_t>(map.SpriteCount));
-  map.Sprites.reserve(map.Sprites.size() + starts.size());
-  for (const int i : starts) map.Sprites.push_back(MakeBotSprite(map.Sprites[i]));
-  map.SpriteCount = static_cast<std::int16_t>(map.SpriteCount + static_cast<int>(starts.size()));
-  return static_cast<int>(starts.size());
+  std::vector<TSprite> bots;
+  bots.reserve(starts.size());
+  for (const int i : starts) bots.push_back(MakeBotSprite(map.Sprites[i]));
+  return AppendBots(map, bots);
 }
 
 }  // namespace
@@ -132,10 +140,23 @@ TEditResult EditMapFile(const std::string& path, int botCount, bool removeMonste
     return result;
   }
   const TEditPlan plan = PlanEdit(map, botCount, removeMonsters);
-  result.BotsAdded = AppendBotSprites(map, plan.BotStarts);
-  if (removeMonsters) RemoveMonsters(map);
+  if (map.SpriteCount + static_cast<int>(plan.BotStarts.size()) <=
+      std::numeric_limits<std::int16_t>::max()) {
+    result.BotsAdded = AppendBotSprites(map, plan.BotStarts);
+    if (removeMonsters) RemoveMonsters(map);
+  } else {
+    // A map this full can only take its bots once its monsters are gone: its count of sprites
+    // has 16 bits. The bots stand where the plan put them all the same.
+    std::vector<TSprite> bots;
+    for (const int i : plan.BotStarts) bots.push_back(MakeBotSprite(map.Sprites[i]));
+    RemoveMonsters(map);
+    result.BotsAdded = AppendBots(map, bots);
+  }
   result.MonstersRemoved = plan.MonstersRemoved;
-  if (map.SaveToFile(path) != 0) result.Fault = map.Fault;
+  if (map.SaveToFile(path) != 0) {
+    result.Fault = map.Fault;
+    result.WriteError = map.WriteError;
+  }
   return result;
 }
 

@@ -60,6 +60,7 @@ void RemoveMonsters(TMap& map);
 // What a map edit came to.
 struct TEditResult {
   TMapFault Fault = TMapFault::None;  // None: edited and written back
+  std::string WriteError;             // the system's words when it could not be written back
   int BotsAdded = 0;
   int MonstersRemoved = 0;
   explicit operator bool() const { return Fault == TMapFault::None; }

@@ -4,6 +4,7 @@
 #include "launch/launchsequence.h"
 
 #include "gamedata/mapprep.h"
+#include "gamedata/mapproblem.h"
 #include "launch/commandline.h"
 #include "launch/gameprocess.h"
 #include "options/gamefiles.h"
@@ -26,14 +27,21 @@ class TLaunchSequence {
   void Run() {
     if (!CheckBeforeWriting()) return;
     ShowProgress("copying zeb-kin files");
-    CopyFile(AddonPath(kAddonArchiveFile), GamePath(kAddonArchiveFile));
+    if (!CopyAddonArchive()) {
+      RestoreText();
+      return;
+    }
     if (!ObtainMap()) {
       RestoreText();
       return;
     }
 
     ShowProgress("Editing map");
-    EditMap(GamePath(kWorkingMapFile), options_.Map);
+    if (!EditTheMap()) {
+      RemoveWhatThisRunWrote();
+      RestoreText();
+      return;
+    }
 
     ShowProgress("Writing con file");
     if (!WriteGameScript(paths_, options_.Bots, options_.Game)) {
@@ -93,6 +101,51 @@ class TLaunchSequence {
     return true;
   }
 
+  // A game without the add-on's archive, or with a stale one, would start without bots and no
+  // word why. An archive that is the add-on's own file already (a link to it) is left as it is.
+  bool CopyAddonArchive() {
+    const std::string target = GamePath(kAddonArchiveFile);
+    const TCopyResult copied = CopyFile(AddonPath(kAddonArchiveFile), target);
+    wroteArchive_ = static_cast<bool>(copied);
+    if (copied || copied.Fault == TCopyFault::SameFile) return true;
+    Fail("The add-on's archive could not be copied into the game folder:\n" + target + "\n" +
+             Reason(copied.Reason) + "\n\nWithout it the game would start without the bots.",
+         "add-on file copy error");
+    return false;
+  }
+
+  // An unedited map would start a game without bots, while the map page said they would be
+  // placed: a map the edit cannot read is refused in the words the page uses for it.
+  bool EditTheMap() {
+    const std::string target = GamePath(kWorkingMapFile);
+    const TEditResult edited = EditMap(target, options_.Map);
+    if (edited) return true;
+    if (edited.Fault == TMapFault::CannotWrite) {
+      Fail("The map with the bots could not be written to the game folder:\n" + target + "\n" +
+               Reason(edited.WriteError),
+           "map editing error");
+      return false;
+    }
+    TMapProblem problem;
+    problem.Fault = TMapSourceFault::Map;
+    problem.Map = edited.Fault;
+    problem.MapName =
+        options_.Map.GameLevel ? LevelEntryName(options_.Map) : options_.Map.UserMapFile;
+    Fail("The map cannot be prepared for the bots:\n" + DescribeMapProblem(problem),
+         "map editing error");
+    return false;
+  }
+
+  static std::string Reason(const std::string& systemWords) {
+    return systemWords.empty() ? "The system gave no reason." : systemWords;
+  }
+
+  // After a failed edit the run ends: what it made goes, and nothing that was there before it.
+  void RemoveWhatThisRunWrote() {
+    DeleteFile(GamePath(kWorkingMapFile));
+    if (wroteArchive_) DeleteFile(GamePath(kAddonArchiveFile));
+  }
+
   // A game level's failure is reported with the extraction's text, a user map's with its own.
   bool ObtainMap() {
     const TMapChoice& choice = options_.Map;
@@ -141,6 +194,7 @@ class TLaunchSequence {
   const TGamePaths& paths_;
   const TRunOptions& options_;
   const bool launch_;
+  bool wroteArchive_ = false;
 };
 
 }  // namespace
