@@ -33,6 +33,12 @@ if(ZK_WINE AND ZK_XVFB_RUN AND ZK_XDOTOOL)
             $<TARGET_FILE:zk-winprobe> ${CMAKE_CURRENT_BINARY_DIR}/win32-long-path
             ${CMAKE_BINARY_DIR}/wineprefix)
   set_tests_properties(windows.long_path PROPERTIES TIMEOUT 200 RUN_SERIAL TRUE LABELS e2e)
+  # A game busy while it starts: the window answers meanwhile.
+  add_test(NAME windows.busy_game
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb-wine/win32_busy_game.sh
+            $<TARGET_FILE:zebkin-setup> $<TARGET_FILE:zk-standin-win> $<TARGET_FILE:zk-demo>
+            ${CMAKE_CURRENT_BINARY_DIR}/win32-busy-game ${CMAKE_BINARY_DIR}/wineprefix)
+  set_tests_properties(windows.busy_game PROPERTIES TIMEOUT 220 RUN_SERIAL TRUE LABELS e2e)
   # The real engine's Windows build started by the launcher; skipped where it is not beside the
   # project.
   set(ZK_ENGINE_DIR ${PROJECT_SOURCE_DIR}/../shared/engine CACHE PATH

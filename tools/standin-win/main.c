@@ -6,7 +6,9 @@
  *   cwd.txt          the current directory
  *   files/NAME       a copy of each of the launcher's four files present
  *   complete         written last
- * All texts in UTF-8, without a line end. Otherwise it shows the command line in a box. */
+ * All texts in UTF-8, without a line end. Otherwise it shows the command line in a box.
+ * ZK_STANDIN_BUSY_MS makes it busy for so many milliseconds first, before it has a message
+ * queue, as a game that hangs while it starts. */
 #define WIN32_LEAN_AND_MEAN
 #include <wchar.h>
 #include <windows.h>
@@ -72,6 +74,8 @@ static BOOL Record(const wchar_t* folder) {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, PWSTR arguments, int show) {
   (void)instance, (void)previous, (void)arguments, (void)show;
+  wchar_t busy[16];
+  if (GetEnvironmentVariableW(L"ZK_STANDIN_BUSY_MS", busy, 16) > 0) Sleep(wcstoul(busy, NULL, 10));
   wchar_t folder[MAX_PATH + 3];
   if (RecordFolder(folder, MAX_PATH + 3)) return Record(folder) ? 0 : 1;
   wchar_t text[8192];
