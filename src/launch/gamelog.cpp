@@ -37,7 +37,9 @@ bool IsHeading(const TLogLine& line) {
          line.Text.find("file:line") != std::string::npos;
 }
 
-// The byte length of the UTF-8 character that starts at text[i], 0 when none does.
+// The byte length of the UTF-8 character that starts at text[i], 0 when none does. Overlong
+// forms, surrogates and code points past U+10FFFF are no UTF-8: a box would show them as
+// replacement marks or not at all.
 std::size_t CharLength(const std::string& text, std::size_t i) {
   const auto byte = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned char lead = byte(i);
@@ -49,7 +51,19 @@ std::size_t CharLength(const std::string& text, std::size_t i) {
   if (length == 0 || i + length > text.size()) return 0;
   for (std::size_t k = 1; k < length; ++k)
     if ((byte(i + k) & 0xC0) != 0x80) return 0;
+  if (length < 3) return length;
+  const unsigned char second = byte(i + 1);
+  if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
+      (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90))
+    return 0;
   return length;
+}
+
+// C0 controls, DEL and the C1 controls (U+0080 to U+009F, two bytes from 0xC2).
+bool IsControl(const std::string& text, std::size_t i, std::size_t length) {
+  const unsigned char c = static_cast<unsigned char>(text[i]);
+  if (length == 1) return c < 0x20 || c == 0x7F;
+  return length == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
 }
 
 // The text as a box can show it: control characters as blanks, bytes that are no UTF-8 as "?",
@@ -58,10 +72,9 @@ std::string Readable(const std::string& text) {
   std::vector<std::string> characters;
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t length = CharLength(text, i);
-    const unsigned char c = static_cast<unsigned char>(text[i]);
     if (length == 0) {
       characters.emplace_back("?");
-    } else if (length == 1 && (c < 0x20 || c == 0x7F)) {
+    } else if (IsControl(text, i, length)) {
       characters.emplace_back(" ");
     } else {
       characters.push_back(text.substr(i, length));
@@ -88,13 +101,23 @@ bool IsProblem(const TLogLine& line) {
 }  // namespace
 
 std::vector<std::string> LastWordsOfLog(const std::string& tail, bool whole) {
-  TLines raw = SplitLines(tail);
-  if (!whole && !raw.empty()) raw.erase(raw.begin());
+  // A NUL would end the text for SplitLines, and a log cut short by a crash may hold a run of
+  // them before the lines that matter.
+  std::string blanked = tail;
+  std::replace(blanked.begin(), blanked.end(), '\0', ' ');
+  TLines raw = SplitLines(blanked);
+  std::string partial;
+  if (!whole && !raw.empty()) {
+    partial = std::move(raw.front());
+    raw.erase(raw.begin());
+  }
   std::vector<TLogLine> lines;
   for (const std::string& text : raw) {
     TLogLine line = ParseLine(text);
     if (!line.Text.empty() && !IsHeading(line)) lines.push_back(std::move(line));
   }
+  // A last line longer than the tail is all there is to say: its start is missing, not its end.
+  if (lines.empty() && !Trimmed(partial).empty()) lines.push_back({{}, Trimmed(partial)});
   // The final lines say where it stopped, the errors and warnings before them often why.
   constexpr std::size_t kFinal = 2;
   std::vector<std::size_t> chosen;

@@ -25,7 +25,8 @@ inline constexpr std::size_t kLastWordsWidth = 100;
 // The lines of a log worth showing a player: its last error and warning lines and its final
 // lines, in the log's order, at most kLastWordsLines, each without the engine's time and level
 // marks (an error or a warning says so in front) and cut to kLastWordsWidth characters. tail is
-// the end of the log; unless whole is true it may begin inside a line, which is then left out.
+// the end of the log; unless whole is true it may begin inside a line, which is then left out
+// (but for a last line longer than the tail, quoted as far as it goes).
 std::vector<std::string> LastWordsOfLog(const std::string& tail, bool whole);
 
 // What a player is told of a game that ended within kGameEndedAtOnce of its start, or "" when

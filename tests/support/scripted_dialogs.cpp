@@ -5,6 +5,7 @@ namespace zk::test {
 TModalResult TScriptedDialogs::MessageBox(const std::string& text, const std::string& title,
                                           TMsgIcon icon, TMsgButtons buttons) {
   shown.push_back({TShownDialog::Message, text, title, icon, buttons, {}});
+  if (whileShowing) whileShowing(shown.back());
   if (!messageAnswers.empty()) {
     const TModalResult r = messageAnswers.front();
     messageAnswers.pop_front();

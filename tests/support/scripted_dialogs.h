@@ -2,6 +2,7 @@
 // Dialogs for tests: answers come from a script, and every shown dialog is recorded.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class TScriptedDialogs : public IDialogs {
   std::deque<std::pair<bool, std::string>> inputAnswers;     // OK?, entered text
   std::deque<std::pair<bool, std::string>> openFileAnswers;  // OK?, chosen path
   std::vector<TShownDialog> shown;
+  // Called with each box as it shows, to look at what the run has done by then.
+  std::function<void(const TShownDialog&)> whileShowing;
   TOpenDialogSpec lastOpenSpec;
 
   TModalResult MessageBox(const std::string& text, const std::string& title, TMsgIcon icon,
