@@ -1,7 +1,6 @@
 #include "launch/gamelog.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/textfile.h"
 
@@ -135,11 +134,11 @@ std::string DescribeEarlyEnd(const TProcessOutcome& outcome, const std::string& 
                              const std::vector<std::string>& lastWords) {
   if (outcome.RunTime >= kGameEndedAtOnce) return {};
   if (EndedCleanly(outcome) && logName.empty()) return {};
-  char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%.1f",
-                static_cast<double>(outcome.RunTime.count()) / 1000);
-  std::string text = "Duke Nukem 3D ended " + std::string(seconds) +
-                     " seconds after its start, with " + DescribeEnding(outcome) + ".";
+  // In tenths, by hand: the window's locale may write a decimal comma in an English sentence.
+  const long long tenths = (static_cast<long long>(outcome.RunTime.count()) + 50) / 100;
+  std::string text = "Duke Nukem 3D ended " + std::to_string(tenths / 10) + "." +
+                     std::to_string(tenths % 10) + " seconds after its start, with " +
+                     DescribeEnding(outcome) + ".";
   if (logName.empty()) return text + "\n\nIt wrote no log.";
   if (lastWords.empty()) return text + "\n\nIts log, " + logName + ", is empty.";
   text += "\n\nIts log, " + logName + ", says last:";
