@@ -126,6 +126,7 @@ std::vector<std::string> LastWordsOfLog(const std::string& tail, bool whole) {
   for (std::size_t i = lines.size(); i-- > 0 && i + kFinal >= lines.size();) chosen.push_back(i);
   std::sort(chosen.begin(), chosen.end());
   std::vector<std::string> words;
+  words.reserve(chosen.size());
   for (const std::size_t i : chosen) words.push_back(Quoted(lines[i]));
   return words;
 }

@@ -17,7 +17,7 @@ namespace zk {
 inline constexpr std::chrono::seconds kGameEndedAtOnce{10};
 
 // How much of a log's end is read: its last words are there, and a huge log is never read whole.
-inline constexpr std::size_t kLogTailBytes = 64 * 1024;
+inline constexpr std::size_t kLogTailBytes = std::size_t{64} * 1024;
 // At most so many lines are quoted, each cut to so many characters.
 inline constexpr std::size_t kLastWordsLines = 5;
 inline constexpr std::size_t kLastWordsWidth = 100;
