@@ -111,6 +111,18 @@ answer_early_end_box() {
   wait_for 50 is_not_shown "$box" || fail "the box could not be answered"
 }
 
+# Starts the launcher (the command in the arguments; its output goes to $work/output.txt), waits
+# for its window and clicks LAUNCH!. Sets pid (the launcher's), win (its window) and began_ms
+# (the click's time).
+click_launch_in() {
+  start "$@" >"$work/output.txt" 2>&1
+  pid=$started
+  win=$(wait_window "Zeb-Kin Setup" 300 "$pid")
+  sleep 1
+  began_ms=$(date +%s%3N)
+  xdotool mousemove --window "$win" 100 347 click 1
+}
+
 # The counts of a version 7 map file: sectors, walls, sprites and sprites of tile $2.
 map_counts() {
   python3 - "$1" "$2" <<'PY'

@@ -26,12 +26,7 @@ game="$work/Duke3D"
 xvfb_real_display
 engine_environment "$work"
 
-start "$game/zebkin/zebkin-setup" >"$work/output.txt" 2>&1
-pid=$started
-win=$(wait_window "Zeb-Kin Setup" 150 "$pid")
-sleep 1
-began_ms=$(date +%s%3N)
-xdotool mousemove --window "$win" 100 347 click 1
+click_launch_in "$game/zebkin/zebkin-setup"
 wait_for 100 test -e "$game/eduke32.log" || fail "LAUNCH! started no engine"
 boxes=$(answer_engine_boxes_while_the_game_runs "$game" 300 "$work/engine-box.png")
 ran_ms=$(($(date +%s%3N) - began_ms))

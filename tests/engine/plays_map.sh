@@ -39,12 +39,7 @@ game="$work/Duke3D"
 xvfb_real_display
 engine_environment "$work"
 
-start "$game/zebkin/zebkin-setup" >"$work/output.txt" 2>&1
-pid=$started
-win=$(wait_window "Zeb-Kin Setup" 150 "$pid")
-sleep 1
-began_ms=$(date +%s%3N)
-xdotool mousemove --window "$win" 100 347 click 1
+click_launch_in "$game/zebkin/zebkin-setup"
 wait_for 100 pgrep -P "$pid" -x eduke32 >/dev/null || fail "LAUNCH! started no eduke32"
 # What the engine got, taken while it plays: the launcher removes it afterwards.
 cp "$game/Zeb-Kin.map" "$work/edited.map" || fail "no Zeb-Kin.map while the game runs"

@@ -27,12 +27,7 @@ wine "$demotool" --highres --standin "$(windows_path "$engine/eduke32.exe")" \
   "$(windows_path "$game")" >/dev/null || fail "the demo tool could not lay out $game"
 cp "$launcher" "$game/zebkin/zebkin-setup.exe"
 
-start wine "$game/zebkin/zebkin-setup.exe" >"$work/output.txt" 2>&1
-pid=$started
-win=$(wait_window "Zeb-Kin Setup" 300 "$pid")
-sleep 1
-began_ms=$(date +%s%3N)
-xdotool mousemove --window "$win" 100 347 click 1
+click_launch_in wine "$game/zebkin/zebkin-setup.exe"
 wait_for 150 test -e "$game/eduke32.log" || fail "LAUNCH! started no engine"
 boxes=$(answer_engine_boxes_while_the_game_runs "$game" 600 "$work/engine-box.png")
 ran_ms=$(($(date +%s%3N) - began_ms))
