@@ -34,12 +34,12 @@ int AppendBots(TMap& map, const std::vector<TSprite>& bots) {
   return static_cast<int>(bots.size());
 }
 
-// Appends a bot sprite at each of the given player starts, in their order.
-int AppendBotSprites(TMap& map, const std::vector<int>& starts) {
+// The bot sprites for the given player starts, in their order.
+std::vector<TSprite> BotSpritesAt(const TMap& map, const std::vector<int>& starts) {
   std::vector<TSprite> bots;
   bots.reserve(starts.size());
   for (const int i : starts) bots.push_back(MakeBotSprite(map.Sprites[i]));
-  return AppendBots(map, bots);
+  return bots;
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ std::vector<int> BotStarts(const TMap& map, int botCount, int leaving) {
 }
 
 int AddBotSprites(TMap& map, int botCount, int leaving) {
-  return AppendBotSprites(map, BotStarts(map, botCount, leaving));
+  return AppendBots(map, BotSpritesAt(map, BotStarts(map, botCount, leaving)));
 }
 
 bool IsMonsterSprite(const TSprite& s) {
@@ -140,18 +140,14 @@ TEditResult EditMapFile(const std::string& path, int botCount, bool removeMonste
     return result;
   }
   const TEditPlan plan = PlanEdit(map, botCount, removeMonsters);
-  if (map.SpriteCount + static_cast<int>(plan.BotStarts.size()) <=
-      std::numeric_limits<std::int16_t>::max()) {
-    result.BotsAdded = AppendBotSprites(map, plan.BotStarts);
-    if (removeMonsters) RemoveMonsters(map);
-  } else {
-    // A map this full can only take its bots once its monsters are gone: its count of sprites
-    // has 16 bits. The bots stand where the plan put them all the same.
-    std::vector<TSprite> bots;
-    for (const int i : plan.BotStarts) bots.push_back(MakeBotSprite(map.Sprites[i]));
-    RemoveMonsters(map);
-    result.BotsAdded = AppendBots(map, bots);
-  }
+  const std::vector<TSprite> bots = BotSpritesAt(map, plan.BotStarts);
+  // The bots go in before the monsters come out, unless the map is so full that its 16-bit count
+  // of sprites would wrap: then the monsters go first. The bots stand where the plan put them.
+  const bool monstersFirst =
+      map.SpriteCount + static_cast<int>(bots.size()) > std::numeric_limits<std::int16_t>::max();
+  if (removeMonsters && monstersFirst) RemoveMonsters(map);
+  result.BotsAdded = AppendBots(map, bots);
+  if (removeMonsters && !monstersFirst) RemoveMonsters(map);
   result.MonstersRemoved = plan.MonstersRemoved;
   if (map.SaveToFile(path) != 0) {
     result.Fault = map.Fault;

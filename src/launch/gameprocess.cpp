@@ -9,15 +9,6 @@
 
 namespace zk {
 
-namespace {
-
-std::string FileNameOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-}  // namespace
-
 std::string RunGame(const TRunContext& context, const TGameCommand& command) {
   const std::string& gameDir = context.Paths.GameDir;
   // The log as it was, to tell afterwards whether this run wrote it: an older one says nothing
@@ -37,7 +28,8 @@ std::string RunGame(const TRunContext& context, const TGameCommand& command) {
   const TFileState logAfter = StateOf(log);
   if (!logAfter.Exists || logAfter == logBefore) return DescribeEarlyEnd(outcome, {}, {});
   const bool whole = logAfter.Size <= kLogTailBytes;
-  return DescribeEarlyEnd(outcome, FileNameOf(log),
+  // The log's name as it is spelt in the game folder.
+  return DescribeEarlyEnd(outcome, log.substr(gameDir.size()),
                           LastWordsOfLog(ReadFileTail(log, kLogTailBytes), whole));
 }
 

@@ -11,9 +11,11 @@ engine_required() {
   fi
 }
 
-# The engine as a player's machine runs it, but headless and sound-less, keeping its settings in
-# work folder $1 rather than the user's home.
+# For the inner run: the launcher on the real display, and the engine as a player's machine runs
+# it, but headless and sound-less, keeping its settings in work folder $1 rather than the user's
+# home.
 engine_environment() {
+  xvfb_real_display
   mkdir -p "$1/home"
   export HOME="$1/home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 }

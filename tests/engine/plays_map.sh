@@ -36,7 +36,6 @@ fi
 
 work=$2
 game="$work/Duke3D"
-xvfb_real_display
 engine_environment "$work"
 
 click_launch_in "$game/zebkin/zebkin-setup"
