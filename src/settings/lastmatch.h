@@ -4,6 +4,7 @@
 // next start shows the same match. A small text file of named values, one a line, so that a later
 // version can add a value and an older one ignores it. Paths are UTF-8.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,6 @@ struct TLastMatchFile {
 TLastMatchFile LoadLastMatch(const std::string& programDir);
 
 // Beyond this many bytes a file is not ours: its values are not read.
-inline constexpr std::size_t kLastMatchMaxBytes = 64 * 1024;
+inline constexpr std::size_t kLastMatchMaxBytes = std::size_t{64} * 1024;
 
 }  // namespace zk

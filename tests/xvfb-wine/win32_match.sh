@@ -24,20 +24,13 @@ cp "$launcher" "$game/zebkin/zebkin-setup.exe"
 record="$work/record"
 export ZK_STANDIN_RECORD="$record"
 
-start wine "$game/zebkin/zebkin-setup.exe"
-pid=$started
-win=$(wait_window "Zeb-Kin Setup" 300 "$pid")
-sleep 1
+start_launcher 300 wine "$game/zebkin/zebkin-setup.exe"
 # A drop-down list opens below its box, its items 12 pixels apart.
 set_up_match_with_mouse "$win" 14 12
-send_close_request "$win" || fail "could not send the close request"
-wait_exit "$pid" 100 || fail "the launcher did not end on a close request"
+close_launcher
 check_match_file "$game/zebkin/lastmatch.ini"
 
-start wine "$game/zebkin/zebkin-setup.exe"
-pid=$started
-win=$(wait_window "Zeb-Kin Setup" 300 "$pid")
-sleep 1
+start_launcher 300 wine "$game/zebkin/zebkin-setup.exe"
 import -window "$win" "$work-restored.png"
 click_launch_and_wait "$win" "$record" "$game"
 gamedir=$(windows_path "$game")
@@ -46,8 +39,7 @@ expected="\"$gamedir\\eDuke32.exe\" -map Zeb-Kin.map /hzebkin.def /s2 /xzebkin.c
 expected+=" /gZeb-Kin.grp"
 [ "$line" = "$expected" ] || fail "the game's command line was: $line (expected: $expected)"
 check_match_map "$game/Duke3D.grp" "$record/files/Zeb-Kin.map" "$work"
-send_close_request "$win"
-wait_exit "$pid" 100 || fail "the launcher did not end on a close request"
+close_launcher
 echo "zebkin-setup.exe: E3L4, 5 bots, \"Let's rock\" with respawning monsters came back;" \
   "the game got: $line"
 rm -rf "$work"

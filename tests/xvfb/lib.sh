@@ -244,6 +244,23 @@ sys.exit("no entry " + sys.argv[2])
 PY
 }
 
+# Starts the launcher, the command after $1, and waits up to $1 tenths of a second for its window
+# and a second more for it to settle: its pid is then in $pid, its window in $win.
+start_launcher() {
+  local tenths=$1
+  shift
+  start "$@"
+  pid=$started
+  win=$(wait_window "Zeb-Kin Setup" "$tenths" "$pid")
+  sleep 1
+}
+
+# Asks the launcher's window $win to close and waits for its program $pid to end with 0.
+close_launcher() {
+  send_close_request "$win" || fail "could not send the close request"
+  wait_exit "$pid" 100 || fail "the launcher did not end well on a close request"
+}
+
 # The match of the checks that the launcher remembers it: with the mouse in launcher window $1
 # at 96 dpi (without a window manager the X window is the client area), picks the episode
 # "Shrapnel City" and its level "L.A. Rumble" (E3L4), steps "number of zeb-kins" up from 3 to

@@ -21,29 +21,21 @@ record="$work/record"
 xvfb_real_display
 export ZK_STANDIN_RECORD="$record"
 
-start "$game/zebkin/zebkin-setup"
-pid=$started
-win=$(wait_window "Zeb-Kin Setup" 150 "$pid")
-sleep 1
+start_launcher 150 "$game/zebkin/zebkin-setup"
 # A pick-only list opens with its picked item over its box and the others 20 pixels apart.
 set_up_match_with_mouse "$win" 0 20
 import -window "$win" "$work-set-up.png"
-send_close_request "$win" || fail "could not send the close request"
-wait_exit "$pid" 100 || fail "the launcher ended with an error"
+close_launcher
 check_match_file "$game/zebkin/lastmatch.ini"
 
-start "$game/zebkin/zebkin-setup"
-pid=$started
-win=$(wait_window "Zeb-Kin Setup" 150 "$pid")
-sleep 1
+start_launcher 150 "$game/zebkin/zebkin-setup"
 import -window "$win" "$work-restored.png"
 click_launch_and_wait "$win" "$record" "$game"
 expected=$'-map\nZeb-Kin.map\n/s2\n/xzebkin.con\n/q2\n/tx\n/gZeb-Kin.grp'
 [ "$(cat "$record/arguments.txt")" = "$expected" ] ||
   fail "arguments were: $(tr '\n' ' ' <"$record/arguments.txt")"
 check_match_map "$game/Duke3D.grp" "$record/files/Zeb-Kin.map" "$work"
-send_close_request "$win" || fail "could not send the close request"
-wait_exit "$pid" 100 || fail "the launcher ended with an error"
+close_launcher
 echo "match_remembered: E3L4, 5 bots, \"Let's rock\" with respawning monsters came back;" \
   "the game got $(tr '\n' ' ' <"$record/arguments.txt")"
 rm -rf "$work"
