@@ -236,7 +236,7 @@ struct TMapScan::TState {
   }
 };
 
-TMapScan::TMapScan(std::string gameDir, std::vector<std::vector<std::string>> levelNames)
+TMapScan::TMapScan(const std::string& gameDir, std::vector<std::vector<std::string>> levelNames)
     : state_(std::make_unique<TState>()) {
   state_->root = fs::u8path(gameDir.empty() ? std::string(".") : gameDir);
   state_->levelNames = std::move(levelNames);

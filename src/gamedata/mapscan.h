@@ -39,7 +39,7 @@ class TMapScan {
 
   // levelNames: for each episode, its levels' names in the order the level pickers list them
   // (entry l of episode e is the archive's "E{e+1}L{l+1}.MAP").
-  TMapScan(std::string gameDir, std::vector<std::vector<std::string>> levelNames);
+  TMapScan(const std::string& gameDir, std::vector<std::vector<std::string>> levelNames);
   ~TMapScan();
   TMapScan(const TMapScan&) = delete;
   TMapScan& operator=(const TMapScan&) = delete;
