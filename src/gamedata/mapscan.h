@@ -11,11 +11,9 @@
 #include <vector>
 
 #include "gamedata/mapfile.h"
+#include "gamedata/sprites.h"
 
 namespace zk {
-
-// The engine ends a level with more player starts than this ("Too many player sprites").
-inline constexpr int kMaxPlayerStarts = 16;
 
 struct TMapListEntry {
   bool GameLevel = true;
