@@ -8,6 +8,7 @@
 #endif
 
 #include <filesystem>
+#include <functional>
 
 #include "gamedata/mapprep.h"
 #include "gamedata/mapscan.h"
@@ -152,6 +153,33 @@ TEST(MapScan, NoArchiveOrNoFolder) {
   game.Write("x.map", MapWithStarts(1));
   EXPECT_EQ(ListedAll(ScanAll(game.Dir(), kLevelNames)), Names{"x.map: 1/1"});
   EXPECT_TRUE(ScanAll(game.Path("gone"), kLevelNames).empty());
+}
+
+// The list is read again only when what it shows may have changed.
+TEST(MapScan, ChangedWhenAMapIsAddedRemovedOrRewritten) {
+  TTempFolder game;
+  game.Write("Duke3D.grp", GrpBuilder().Add("E1L1.MAP", MapWithStarts(2)).Bytes());
+  game.Write("maps/a.map", MapWithStarts(2));
+  game.Write("maps/deep/b.map", MapWithStarts(2));
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"nothing", [] {}},
+      {"a map added two folders down", [&] { game.Write("maps/deep/c.map", MapWithStarts(1)); }},
+      {"a map removed", [&] { fs::remove(FsPath(game.Path("maps/deep/c.map"))); }},
+      {"a map rewritten", [&] { game.Write("maps/a.map", MapWithStarts(5)); }},
+      {"the archive rewritten", [&] { game.Write("Duke3D.grp", "KenSilverman"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TMapScan scan(game.Dir(), kLevelNames);
+    while (scan.Step(TMapScan::TClock::now() + std::chrono::seconds(1))) {
+    }
+    EXPECT_FALSE(scan.Changed());
+    c.change();
+    EXPECT_EQ(scan.Changed(), std::string(c.what) != "nothing");
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "gamedata/sprites.h"
 #include "options/gamefiles.h"
 #include "platform/files.h"
+#include "platform/filestate.h"
 
 namespace zk {
 
@@ -93,6 +94,17 @@ struct TMapScan::TState {
   std::vector<std::pair<fs::path, fs::path>> found;  // user maps with their identities
   std::vector<fs::path> userMaps;
   std::size_t nextUserMap = 0;
+  // What was read, as it was when it was read.
+  std::vector<std::pair<fs::path, fs::file_time_type>> folderStamps;
+  std::vector<std::pair<std::string, TFileState>> fileStamps;
+
+  static fs::file_time_type FolderStamp(const fs::path& folder) {
+    std::error_code error;
+    const fs::file_time_type stamp = fs::last_write_time(folder, error);
+    return error ? fs::file_time_type::min() : stamp;
+  }
+
+  void Stamp(const std::string& file) { fileStamps.emplace_back(file, StateOf(file)); }
 
   // One unit of work: an archive, a level, a folder's entry or a user map.
   void Advance() {
@@ -116,6 +128,7 @@ struct TMapScan::TState {
 
   void OpenTheArchive() {
     const std::string path = FindFileAnyCase((root / "").u8string(), kGameArchiveFile);
+    if (!path.empty()) Stamp(path);
     phase = !path.empty() && archive.Open(path) ? Levels : Walk;
     if (phase == Walk) StartWalk();
   }
@@ -171,6 +184,7 @@ struct TMapScan::TState {
       const fs::path folder = folders.front();
       folders.pop_front();
       if (!seenFolders.insert(Identity(folder)).second) return;
+      folderStamps.emplace_back(folder, FolderStamp(folder));
       listing =
           fs::directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
       listingOpen = !error;
@@ -227,6 +241,7 @@ struct TMapScan::TState {
     entry.GameLevel = false;
     entry.Path = path.u8string();
     entry.Name = ShownName(path, root);
+    Stamp(entry.Path);
     TMap map;
     if (map.LoadFromFile(entry.Path, 0) != 0)
       entry.Fault = map.Fault;
@@ -257,6 +272,14 @@ bool TMapScan::Done() const {
 
 const std::vector<TMapListEntry>& TMapScan::Entries() const {
   return state_->entries;
+}
+
+bool TMapScan::Changed() const {
+  for (const auto& [folder, stamp] : state_->folderStamps)
+    if (TState::FolderStamp(folder) != stamp) return true;
+  for (const auto& [file, stamp] : state_->fileStamps)
+    if (StateOf(file) != stamp) return true;
+  return false;
 }
 
 }  // namespace zk
