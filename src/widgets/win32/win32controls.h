@@ -1,0 +1,200 @@
+#pragma once
+// The peer of each control kind in the Win32 backend, on the common controls. The files:
+// win32buttons.cpp (button, check box, radio button), win32values.cpp (track bar, spin edit,
+// combo box), win32texts.cpp (label, edit, memo, status bar), win32containers.cpp (page
+// control, page, group box), win32paintbox.cpp (the paint box and its drawing).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "widgets/win32/win32peer.h"
+
+namespace zk::win32 {
+
+// The peer of a control of any kind but the form.
+std::unique_ptr<TWin32Peer> MakePeer(TWin32Host& host, TControl& control);
+
+// A push button; one with a caption in a colour of its own draws itself.
+class TButtonPeer : public TWin32Peer {
+ public:
+  using TWin32Peer::TWin32Peer;
+  void Create(HWND parent) override;
+  bool Command(WORD code) override;
+  bool DrawItem(const DRAWITEMSTRUCT& item) override;
+
+ private:
+  bool ShowsCaption() const override { return true; }
+};
+
+// Widens for its caption in the window's font as far as its parent leaves room.
+class TCheckBoxPeer : public TWin32Peer {
+ public:
+  TCheckBoxPeer(TWin32Host& host, TCheckBox& model) : TWin32Peer(host, model), model_(model) {}
+  void Create(HWND parent) override;
+  void Place() override;
+  bool Command(WORD code) override;
+
+ private:
+  bool ShowsCaption() const override { return true; }
+  void SyncOwn() override;
+  TCheckBox& model_;
+};
+
+// Not automatic: the model keeps a group's buttons exclusive.
+class TRadioButtonPeer : public TWin32Peer {
+ public:
+  TRadioButtonPeer(TWin32Host& host, TRadioButton& model)
+      : TWin32Peer(host, model), model_(model) {}
+  void Create(HWND parent) override;
+  bool Command(WORD code) override;
+
+ private:
+  bool ShowsCaption() const override { return true; }
+  void SyncOwn() override;
+  TRadioButton& model_;
+};
+
+class TTrackBarPeer : public TWin32Peer {
+ public:
+  TTrackBarPeer(TWin32Host& host, TTrackBar& model) : TWin32Peer(host, model), model_(model) {}
+  void Create(HWND parent) override;
+  void Place() override;
+  bool Scrolled() override;
+
+ private:
+  void SyncOwn() override;
+  TTrackBar& model_;
+};
+
+// The number in an edit that takes no typing, the arrows beside it; both step the model.
+class TSpinEditPeer : public TWin32Peer {
+ public:
+  TSpinEditPeer(TWin32Host& host, TCSpinEdit& model) : TWin32Peer(host, model), model_(model) {}
+  void Create(HWND parent) override;
+  void Place() override;
+  bool Notify(const NMHDR& header, LRESULT& result) override;
+  std::vector<HWND> Windows() const override { return {arrows_, window_}; }
+
+ private:
+  void SyncOwn() override;
+  static LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR id, DWORD_PTR data);
+  TCSpinEdit& model_;
+  HWND arrows_ = nullptr;
+};
+
+// A drop-down list to pick from.
+class TComboBoxPeer : public TWin32Peer {
+ public:
+  TComboBoxPeer(TWin32Host& host, TComboBox& model) : TWin32Peer(host, model), model_(model) {}
+  void Create(HWND parent) override;
+  void Place() override;
+  bool Command(WORD code) override;
+
+ private:
+  void SyncOwn() override;
+  TComboBox& model_;
+  std::vector<std::string> shownItems_;  // what the list holds now
+};
+
+// Sizes itself to its caption: only its place is given.
+class TLabelPeer : public TWin32Peer {
+ public:
+  using TWin32Peer::TWin32Peer;
+  void Create(HWND parent) override;
+  void Place() override;
+
+ private:
+  bool ShowsCaption() const override { return true; }
+};
+
+class TEditPeer : public TWin32Peer {
+ public:
+  TEditPeer(TWin32Host& host, TEdit& model) : TWin32Peer(host, model), model_(model) {}
+  void Create(HWND parent) override;
+  bool Command(WORD code) override;
+
+ private:
+  void SyncOwn() override;
+  TEdit& model_;
+};
+
+// Fixed lines; the read-only one reads as text on paper.
+class TMemoPeer : public TWin32Peer {
+ public:
+  TMemoPeer(TWin32Host& host, TMemo& model) : TWin32Peer(host, model), model_(model) {}
+  void Create(HWND parent) override;
+  HBRUSH Colours(HDC dc) override;
+
+ private:
+  TMemo& model_;
+};
+
+// One panel.
+class TStatusBarPeer : public TWin32Peer {
+ public:
+  TStatusBarPeer(TWin32Host& host, TStatusBar& model) : TWin32Peer(host, model), model_(model) {}
+  void Create(HWND parent) override;
+
+ private:
+  void SyncOwn() override;
+  TStatusBar& model_;
+};
+
+// The tabs; its pages fill their display area.
+class TPageControlPeer : public TWin32Peer {
+ public:
+  TPageControlPeer(TWin32Host& host, TPageControl& model)
+      : TWin32Peer(host, model), model_(model) {}
+  void Create(HWND parent) override;
+  void Place() override;
+  bool Notify(const NMHDR& header, LRESULT& result) override;
+
+ private:
+  void SyncOwn() override;
+  TPageControl& model_;
+};
+
+// A page's controls are made when it first shows, or once the window is up: each costs a
+// window of its own, and under wine a few milliseconds.
+class TTabSheetPeer : public TWin32Peer {
+ public:
+  using TWin32Peer::TWin32Peer;
+  void Create(HWND parent) override;
+  void RealiseChildren() override;
+  void Place() override {}  // the page control places its pages
+  // Makes the controls of a page that waits for them.
+  void RealiseDeferred();
+
+ private:
+  bool Shown() const override;
+  void SyncOwn() override;
+  bool deferred_ = false;
+};
+
+// Its frame runs through the middle of its caption's line, the caption in the group's traits.
+class TGroupBoxPeer : public TWin32Peer {
+ public:
+  using TWin32Peer::TWin32Peer;
+  void Create(HWND parent) override;
+  bool Paint() override;
+
+ private:
+  bool ShowsCaption() const override { return true; }
+  void SyncOwn() override { InvalidateRect(window_, nullptr, TRUE); }
+};
+
+// Paints the model's drawing scaled to the window's DPI.
+class TPaintBoxPeer : public TWin32Peer {
+ public:
+  TPaintBoxPeer(TWin32Host& host, TPaintBox& model) : TWin32Peer(host, model), model_(model) {}
+  void Create(HWND parent) override;
+  bool Paint() override;
+
+ private:
+  void SyncOwn() override { InvalidateRect(window_, nullptr, FALSE); }
+  TPaintBox& model_;
+};
+
+}  // namespace zk::win32
