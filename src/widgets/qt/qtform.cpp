@@ -554,7 +554,7 @@ void TQtForm::TImpl::Realise(TControl& control, QWidget* parent) {
       auto* edit = new QLineEdit(parent);
       adopt(edit, std::make_unique<TEditPeer>(model, edit));
       QObject::connect(edit, &QLineEdit::textEdited, edit, [this, &model, peer](const QString& t) {
-        User(peer, [&] { model.SetText(t.toStdString()); });
+        User(peer, [&] { model.UserSetText(t.toStdString()); });
       });
       break;
     }
