@@ -120,12 +120,10 @@ class TQtDriver : public IBackendDriver {
   std::unordered_map<const QWidget*, const TControl*> controls_;
 };
 
-class QtBackend : public ::testing::TestWithParam<TBackendCheck> {};
+using QtBackend = TBackendChecks<TQtDriver>;
 
 TEST_P(QtBackend, Passes) {
-  TCheckForm form;
-  TQtDriver driver(form);
-  GetParam().Run(form, driver);
+  RunCheck();
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, QtBackend, ::testing::ValuesIn(BackendChecks()), CheckName);

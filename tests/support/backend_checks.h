@@ -76,6 +76,17 @@ struct TBackendCheck {
 // The table; each backend's test runs every row on a new form and window.
 const std::vector<TBackendCheck>& BackendChecks();
 
+// Runs a row on a new form and a new window of the backend's driver.
+template <typename TDriver>
+class TBackendChecks : public ::testing::TestWithParam<TBackendCheck> {
+ protected:
+  void RunCheck() {
+    TCheckForm form;
+    TDriver driver(form);
+    GetParam().Run(form, driver);
+  }
+};
+
 // A row shows as its name in gtest's messages.
 inline void PrintTo(const TBackendCheck& check, std::ostream* out) {
   *out << check.Name;

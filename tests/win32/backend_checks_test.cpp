@@ -158,12 +158,10 @@ class TWin32Driver : public IBackendDriver {
   int dpi_ = 96;
 };
 
-class Win32Backend : public ::testing::TestWithParam<TBackendCheck> {};
+using Win32Backend = TBackendChecks<TWin32Driver>;
 
 TEST_P(Win32Backend, Passes) {
-  TCheckForm form;
-  TWin32Driver driver(form);
-  GetParam().Run(form, driver);
+  RunCheck();
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, Win32Backend, ::testing::ValuesIn(BackendChecks()), CheckName);

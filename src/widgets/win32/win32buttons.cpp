@@ -1,6 +1,5 @@
-// The buttons: a push button, a check box and a radio button. Each reports a click to its
-// parent as BN_CLICKED; the check box and the radio button are of the kinds that do not check
-// themselves (BS_CHECKBOX, BS_RADIOBUTTON), so the model alone decides their state.
+// The buttons: a push button and a check box (the radio button is all TCheckablePeer). Each
+// reports a click to its parent as BN_CLICKED.
 
 #include "platform/wide.h"
 #include "widgets/win32/win32controls.h"
@@ -44,10 +43,6 @@ bool TButtonPeer::DrawItem(const DRAWITEMSTRUCT& item) {
   return true;
 }
 
-void TCheckBoxPeer::Create(HWND parent) {
-  window_ = CreateChild(L"BUTTON", Widen(model_.Caption()), WS_TABSTOP | BS_CHECKBOX, parent);
-}
-
 // What the caption needs in the design's 96-dpi pixels (the box, its gap and a margin, and the
 // text in the window's font, rounded up) decides the width; the model says how far it may go.
 void TCheckBoxPeer::Place() {
@@ -58,30 +53,6 @@ void TCheckBoxPeer::Place() {
   TBounds design = model_.Bounds();
   design.Width = model_.WidthForCaption(needed);
   MoveTo(scaling.Scaled(design));
-}
-
-bool TCheckBoxPeer::Command(WORD code) {
-  if (code != BN_CLICKED) return false;
-  model_.UserClick();
-  return true;
-}
-
-void TCheckBoxPeer::SyncOwn() {
-  SendMessageW(window_, BM_SETCHECK, model_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
-void TRadioButtonPeer::Create(HWND parent) {
-  window_ = CreateChild(L"BUTTON", Widen(model_.Caption()), WS_TABSTOP | BS_RADIOBUTTON, parent);
-}
-
-bool TRadioButtonPeer::Command(WORD code) {
-  if (code != BN_CLICKED) return false;
-  model_.UserClick();
-  return true;
-}
-
-void TRadioButtonPeer::SyncOwn() {
-  SendMessageW(window_, BM_SETCHECK, model_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 }  // namespace zk::win32

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/wide.h"
 #include "widgets/win32/win32peer.h"
 
 namespace zk::win32 {
@@ -27,32 +28,44 @@ class TButtonPeer : public TWin32Peer {
   bool ShowsCaption() const override { return true; }
 };
 
-// Widens for its caption in the window's font as far as its parent leaves room.
-class TCheckBoxPeer : public TWin32Peer {
+// A check box or a radio button, of the kinds that do not check themselves (BS_CHECKBOX,
+// BS_RADIOBUTTON): the model alone decides their state, a radio button's group included.
+template <typename TModel>
+class TCheckablePeer : public TWin32Peer {
  public:
-  TCheckBoxPeer(TWin32Host& host, TCheckBox& model) : TWin32Peer(host, model), model_(model) {}
-  void Create(HWND parent) override;
-  void Place() override;
-  bool Command(WORD code) override;
+  TCheckablePeer(TWin32Host& host, TModel& model, DWORD style)
+      : TWin32Peer(host, model), model_(model), style_(style) {}
+  void Create(HWND parent) override {
+    window_ = CreateChild(L"BUTTON", Widen(model_.Caption()), WS_TABSTOP | style_, parent);
+  }
+  bool Command(WORD code) override {
+    if (code != BN_CLICKED) return false;
+    model_.UserClick();
+    return true;
+  }
+
+ protected:
+  TModel& model_;
 
  private:
   bool ShowsCaption() const override { return true; }
-  void SyncOwn() override;
-  TCheckBox& model_;
+  void SyncOwn() override {
+    SendMessageW(window_, BM_SETCHECK, model_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+  DWORD style_;
 };
 
-// Not automatic: the model keeps a group's buttons exclusive.
-class TRadioButtonPeer : public TWin32Peer {
+// Widens for its caption in the window's font as far as its parent leaves room.
+class TCheckBoxPeer : public TCheckablePeer<TCheckBox> {
+ public:
+  TCheckBoxPeer(TWin32Host& host, TCheckBox& model) : TCheckablePeer(host, model, BS_CHECKBOX) {}
+  void Place() override;
+};
+
+class TRadioButtonPeer : public TCheckablePeer<TRadioButton> {
  public:
   TRadioButtonPeer(TWin32Host& host, TRadioButton& model)
-      : TWin32Peer(host, model), model_(model) {}
-  void Create(HWND parent) override;
-  bool Command(WORD code) override;
-
- private:
-  bool ShowsCaption() const override { return true; }
-  void SyncOwn() override;
-  TRadioButton& model_;
+      : TCheckablePeer(host, model, BS_RADIOBUTTON) {}
 };
 
 class TTrackBarPeer : public TWin32Peer {
