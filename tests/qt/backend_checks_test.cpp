@@ -44,6 +44,10 @@ class TQtDriver : public IBackendDriver {
         return static_cast<QSpinBox*>(w)->text().toStdString();
       case TControlKind::PageControl:
         return std::to_string(static_cast<QTabWidget*>(w)->currentIndex());
+      case TControlKind::TabSheet: {
+        auto* tabs = static_cast<QTabWidget*>(window_.qt.WidgetOf(c.Parent()));
+        return tabs->tabText(tabs->indexOf(w)).toStdString();
+      }
       case TControlKind::Memo:
         return static_cast<QPlainTextEdit*>(w)->toPlainText().toStdString();
       case TControlKind::StatusBar:

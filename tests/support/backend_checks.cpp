@@ -53,6 +53,9 @@ void CheckBox(TCheckForm& f, IBackendDriver& d) {
   EXPECT_EQ(f.events, TEvents{"Check"});
   f.Check->SetEnabled(false);
   EXPECT_FALSE(d.Enabled(*f.Check));
+  d.Click(*f.Check);
+  EXPECT_EQ(d.Shown(*f.Check), "unchecked");
+  EXPECT_EQ(f.events.size(), 1u);
 }
 
 // The model keeps the buttons of a parent exclusive, whatever the toolkit would do.
@@ -127,6 +130,8 @@ void Texts(TCheckForm& f, IBackendDriver& d) {
   EXPECT_EQ(d.Shown(*f.Caption), "a much longer caption");
   EXPECT_EQ(NameOf(d.ControlAt(*f.Page1, 8 + 100, 120 + 5)), "Caption") << "the label grew";
   EXPECT_EQ(d.Shown(*f.Group), "group");
+  f.Page2->SetCaption("map");
+  EXPECT_EQ(d.Shown(*f.Page2), "map") << "its tab";
   f.Status->SetPanelText("Editing map");
   EXPECT_EQ(d.Shown(*f.Status), "Editing map");
 }

@@ -50,7 +50,8 @@ class IBackendDriver {
   virtual ~IBackendDriver() = default;
   // What the real control shows: "checked" or "unchecked" for a check box or radio button, the
   // picked item for a list, the number for a track bar, a spin edit or a page control (its
-  // page's index), the lines joined by "\n" for a memo, the text for every other kind.
+  // page's index), the lines joined by "\n" for a memo, its tab's text for a page, the text for
+  // every other kind.
   virtual std::string Shown(const TControl& control) = 0;
   virtual bool Enabled(const TControl& control) = 0;
   // A player's actions on the real controls.

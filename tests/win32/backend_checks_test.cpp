@@ -54,6 +54,17 @@ class TWin32Driver : public IBackendDriver {
         return std::to_string(SendMessageW(w, TBM_GETPOS, 0, 0));
       case TControlKind::PageControl:
         return std::to_string(SendMessageW(w, TCM_GETCURSEL, 0, 0));
+      case TControlKind::TabSheet: {
+        wchar_t text[64] = {};
+        TCITEMW item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = 64;
+        const auto& pages = static_cast<const TPageControl&>(*c.Parent());
+        SendMessageW(Of(pages), TCM_GETITEMW, static_cast<WPARAM>(pages.IndexOf(&c)),
+                     reinterpret_cast<LPARAM>(&item));
+        return win32::Narrow(text);
+      }
       case TControlKind::StatusBar: {
         std::wstring text(LOWORD(SendMessageW(w, SB_GETTEXTLENGTHW, 0, 0)) + 1u, L'\0');
         text.resize(LOWORD(SendMessageW(w, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text.data()))));

@@ -7,16 +7,23 @@
 
 namespace zk::win32 {
 
+namespace {
+
+// Sets (or, with TCM_INSERTITEMW, adds) the text of a tab.
+void SetTabText(HWND tabs, UINT message, int index, std::wstring text) {
+  TCITEMW item = {};
+  item.mask = TCIF_TEXT;
+  item.pszText = text.data();
+  SendMessageW(tabs, message, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+}
+
+}  // namespace
+
+// A tab for each page; the page's peer shows its caption there from then on.
 void TPageControlPeer::Create(HWND parent) {
   window_ = CreateChild(WC_TABCONTROLW, L"", WS_TABSTOP | WS_CLIPCHILDREN, parent);
-  for (const auto& page : model_.Children()) {
-    TCITEMW item = {};
-    item.mask = TCIF_TEXT;
-    std::wstring text = Widen(page->Caption());
-    item.pszText = text.data();
-    SendMessageW(window_, TCM_INSERTITEMW, SendMessageW(window_, TCM_GETITEMCOUNT, 0, 0),
-                 reinterpret_cast<LPARAM>(&item));
-  }
+  for (const auto& page : model_.Children())
+    SetTabText(window_, TCM_INSERTITEMW, model_.IndexOf(page.get()), Widen(page->Caption()));
 }
 
 // The tabs take their size from their padding (the control's own at 96 dpi) when the font is
@@ -57,6 +64,11 @@ void TTabSheetPeer::Create(HWND parent) {
 bool TTabSheetPeer::Shown() const {
   return model_.Visible() &&
          static_cast<const TPageControl*>(model_.Parent())->IsActivePage(&model_);
+}
+
+void TTabSheetPeer::ShowCaption(const std::wstring& caption) {
+  const auto& pages = static_cast<const TPageControl&>(*model_.Parent());
+  SetTabText(GetParent(window_), TCM_SETITEMW, pages.IndexOf(&model_), caption);
 }
 
 void TTabSheetPeer::RealiseChildren() {

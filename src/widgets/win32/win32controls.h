@@ -25,7 +25,9 @@ class TButtonPeer : public TWin32Peer {
   bool DrawItem(const DRAWITEMSTRUCT& item) override;
 
  private:
-  bool ShowsCaption() const override { return true; }
+  void ShowCaption(const std::wstring& caption) override {
+    SetWindowTextW(window_, caption.c_str());
+  }
 };
 
 // A check box or a radio button, of the kinds that do not check themselves (BS_CHECKBOX,
@@ -48,7 +50,9 @@ class TCheckablePeer : public TWin32Peer {
   TModel& model_;
 
  private:
-  bool ShowsCaption() const override { return true; }
+  void ShowCaption(const std::wstring& caption) override {
+    SetWindowTextW(window_, caption.c_str());
+  }
   void SyncOwn() override {
     SendMessageW(window_, BM_SETCHECK, model_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
   }
@@ -119,7 +123,9 @@ class TLabelPeer : public TWin32Peer {
   void Place() override;
 
  private:
-  bool ShowsCaption() const override { return true; }
+  void ShowCaption(const std::wstring& caption) override {
+    SetWindowTextW(window_, caption.c_str());
+  }
 };
 
 class TEditPeer : public TWin32Peer {
@@ -182,6 +188,7 @@ class TTabSheetPeer : public TWin32Peer {
 
  private:
   bool Shown() const override;
+  void ShowCaption(const std::wstring& caption) override;  // the tab's
   void SyncOwn() override;
   bool deferred_ = false;
 };
@@ -194,7 +201,9 @@ class TGroupBoxPeer : public TWin32Peer {
   bool Paint() override;
 
  private:
-  bool ShowsCaption() const override { return true; }
+  void ShowCaption(const std::wstring& caption) override {
+    SetWindowTextW(window_, caption.c_str());
+  }
   void SyncOwn() override { InvalidateRect(window_, nullptr, TRUE); }
 };
 

@@ -46,8 +46,7 @@ void TWin32Peer::SyncCommon() {
     ShowWindow(window, Shown() ? SW_SHOWNA : SW_HIDE);
   }
   const bool captionChanged = caption_ != model_.Caption();
-  if (ShowsCaption() && (first_ || captionChanged))
-    SetWindowTextW(window_, Widen(model_.Caption()).c_str());
+  if (first_ || captionChanged) ShowCaption(Widen(model_.Caption()));
   caption_ = model_.Caption();
   // Realising placed the control already; a label or a check box sizes to its caption.
   if (!first_ && (captionChanged || bounds_ != model_.Bounds() || font_ != model_.Font())) {

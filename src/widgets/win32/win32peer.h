@@ -102,8 +102,8 @@ class TWin32Peer : public IControlPeer {
   }
   // The kind's own state.
   virtual void SyncOwn() {}
-  // Whether the window's text is the caption.
-  virtual bool ShowsCaption() const { return false; }
+  // Shows the model's caption where the kind shows one.
+  virtual void ShowCaption(const std::wstring& /*caption*/) {}
   // Whether the user can see the control now, as far as its own state goes.
   virtual bool Shown() const { return model_.Visible(); }
   // The caption's size in the control's font.
