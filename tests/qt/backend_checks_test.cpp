@@ -77,6 +77,10 @@ class TQtDriver : public IBackendDriver {
     w->setFocus();
     QTest::keyClick(w, keys.at(key));
   }
+  void ClickArrow(const TCSpinEdit& spin, bool up) override {
+    zk::test::ClickArrow(static_cast<QSpinBox*>(window_.qt.WidgetOf(&spin)),
+                         up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown);
+  }
   void Type(const TEdit& edit, const std::string& text) override {
     auto* line = static_cast<QLineEdit*>(window_.qt.WidgetOf(&edit));
     line->setFocus();

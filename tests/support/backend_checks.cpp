@@ -101,7 +101,11 @@ void SpinEdit(TCheckForm& f, IBackendDriver& d) {
   EXPECT_EQ(d.Shown(*f.Spin), "10");
   d.PressKey(*f.Spin, TKey::Down);
   EXPECT_EQ(d.Shown(*f.Spin), "8");
-  EXPECT_EQ(f.events, (TEvents{"Spin", "Spin", "Spin"}));
+  d.ClickArrow(*f.Spin, false);
+  EXPECT_EQ(f.Spin->Value(), 6);
+  d.ClickArrow(*f.Spin, true);
+  EXPECT_EQ(d.Shown(*f.Spin), "8");
+  EXPECT_EQ(f.events, TEvents(5, "Spin"));
 }
 
 void Edit(TCheckForm& f, IBackendDriver& d) {
@@ -122,6 +126,8 @@ void Button(TCheckForm& f, IBackendDriver& d) {
   EXPECT_FALSE(d.Enabled(*f.Narrow));
   d.Click(*f.Narrow);
   EXPECT_EQ(f.events, TEvents{"Wide"});
+  f.SetEnabled(false);  // the whole window
+  EXPECT_FALSE(d.Enabled(f));
 }
 
 void Texts(TCheckForm& f, IBackendDriver& d) {
@@ -134,6 +140,9 @@ void Texts(TCheckForm& f, IBackendDriver& d) {
   EXPECT_EQ(d.Shown(*f.Page2), "map") << "its tab";
   f.Status->SetPanelText("Editing map");
   EXPECT_EQ(d.Shown(*f.Status), "Editing map");
+  EXPECT_EQ(d.Shown(f), "Backend checks");
+  f.SetCaption("Zeb-Kin Setup");
+  EXPECT_EQ(d.Shown(f), "Zeb-Kin Setup");
 }
 
 // A page pick by the user fires the event; one from code shows without it.

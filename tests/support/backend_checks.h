@@ -50,13 +50,14 @@ class IBackendDriver {
   virtual ~IBackendDriver() = default;
   // What the real control shows: "checked" or "unchecked" for a check box or radio button, the
   // picked item for a list, the number for a track bar, a spin edit or a page control (its
-  // page's index), the lines joined by "\n" for a memo, its tab's text for a page, the text for
-  // every other kind.
+  // page's index), the lines joined by "\n" for a memo, its tab's text for a page, the title for
+  // the window, the text for every other kind.
   virtual std::string Shown(const TControl& control) = 0;
   virtual bool Enabled(const TControl& control) = 0;
   // A player's actions on the real controls.
   virtual void Click(const TControl& button) = 0;  // a button, check box or radio button
   virtual void PressKey(const TControl& control, TKey key) = 0;
+  virtual void ClickArrow(const TCSpinEdit& spin, bool up) = 0;
   virtual void Type(const TEdit& edit, const std::string& text) = 0;  // in place of its text
   virtual void ClickTab(const TPageControl& pages, int index) = 0;
   virtual void PressTab(bool shift, bool ctrl) = 0;  // wherever the focus is

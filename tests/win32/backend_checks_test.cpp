@@ -96,6 +96,16 @@ class TWin32Driver : public IBackendDriver {
     SendMessageW(Of(c), WM_KEYUP, keys.at(key), 0);
     form_.ProcessMessages();
   }
+  // On the upper or the lower half of the arrows beside the number.
+  void ClickArrow(const TCSpinEdit& spin, bool up) override {
+    HWND arrows = FindWindowExW(GetParent(Of(spin)), nullptr, UPDOWN_CLASSW, nullptr);
+    RECT area;
+    GetClientRect(arrows, &area);
+    const LPARAM at = MAKELPARAM(area.right / 2, up ? area.bottom / 4 : area.bottom * 3 / 4);
+    SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(arrows, WM_LBUTTONUP, 0, at);
+    form_.ProcessMessages();
+  }
   void Type(const TEdit& edit, const std::string& text) override {
     SetFocus(Of(edit));
     SendMessageW(Of(edit), EM_SETSEL, 0, -1);
