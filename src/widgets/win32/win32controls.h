@@ -16,6 +16,16 @@ namespace zk::win32 {
 // The peer of a control of any kind but the form.
 std::unique_ptr<TWin32Peer> MakePeer(TWin32Host& host, TControl& control);
 
+// A peer that knows its model's kind.
+template <typename TModel>
+class TPeerOf : public TWin32Peer {
+ public:
+  TPeerOf(TWin32Host& host, TModel& model) : TWin32Peer(host, model), model_(model) {}
+
+ protected:
+  TModel& model_;
+};
+
 // A push button; one with a caption in a colour of its own draws itself.
 class TButtonPeer : public TWin32Peer {
  public:
@@ -72,22 +82,21 @@ class TRadioButtonPeer : public TCheckablePeer<TRadioButton> {
       : TCheckablePeer(host, model, BS_RADIOBUTTON) {}
 };
 
-class TTrackBarPeer : public TWin32Peer {
+class TTrackBarPeer : public TPeerOf<TTrackBar> {
  public:
-  TTrackBarPeer(TWin32Host& host, TTrackBar& model) : TWin32Peer(host, model), model_(model) {}
+  using TPeerOf::TPeerOf;
   void Create(HWND parent) override;
   void Place() override;
   bool Scrolled() override;
 
  private:
   void SyncOwn() override;
-  TTrackBar& model_;
 };
 
 // The number in an edit that takes no typing, the arrows beside it; both step the model.
-class TSpinEditPeer : public TWin32Peer {
+class TSpinEditPeer : public TPeerOf<TCSpinEdit> {
  public:
-  TSpinEditPeer(TWin32Host& host, TCSpinEdit& model) : TWin32Peer(host, model), model_(model) {}
+  using TPeerOf::TPeerOf;
   void Create(HWND parent) override;
   void Place() override;
   bool Notify(const NMHDR& header, LRESULT& result) override;
@@ -97,21 +106,19 @@ class TSpinEditPeer : public TWin32Peer {
   void SyncOwn() override;
   static LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                    UINT_PTR id, DWORD_PTR data);
-  TCSpinEdit& model_;
   HWND arrows_ = nullptr;
 };
 
 // A drop-down list to pick from.
-class TComboBoxPeer : public TWin32Peer {
+class TComboBoxPeer : public TPeerOf<TComboBox> {
  public:
-  TComboBoxPeer(TWin32Host& host, TComboBox& model) : TWin32Peer(host, model), model_(model) {}
+  using TPeerOf::TPeerOf;
   void Create(HWND parent) override;
   void Place() override;
   bool Command(WORD code) override;
 
  private:
   void SyncOwn() override;
-  TComboBox& model_;
   std::vector<std::string> shownItems_;  // what the list holds now
 };
 
@@ -128,51 +135,44 @@ class TLabelPeer : public TWin32Peer {
   }
 };
 
-class TEditPeer : public TWin32Peer {
+class TEditPeer : public TPeerOf<TEdit> {
  public:
-  TEditPeer(TWin32Host& host, TEdit& model) : TWin32Peer(host, model), model_(model) {}
+  using TPeerOf::TPeerOf;
   void Create(HWND parent) override;
   bool Command(WORD code) override;
 
  private:
   void SyncOwn() override;
-  TEdit& model_;
 };
 
 // Fixed lines; the read-only one reads as text on paper.
-class TMemoPeer : public TWin32Peer {
+class TMemoPeer : public TPeerOf<TMemo> {
  public:
-  TMemoPeer(TWin32Host& host, TMemo& model) : TWin32Peer(host, model), model_(model) {}
+  using TPeerOf::TPeerOf;
   void Create(HWND parent) override;
   HBRUSH Colours(HDC dc) override;
-
- private:
-  TMemo& model_;
 };
 
 // One panel.
-class TStatusBarPeer : public TWin32Peer {
+class TStatusBarPeer : public TPeerOf<TStatusBar> {
  public:
-  TStatusBarPeer(TWin32Host& host, TStatusBar& model) : TWin32Peer(host, model), model_(model) {}
+  using TPeerOf::TPeerOf;
   void Create(HWND parent) override;
 
  private:
   void SyncOwn() override;
-  TStatusBar& model_;
 };
 
 // The tabs; its pages fill their display area.
-class TPageControlPeer : public TWin32Peer {
+class TPageControlPeer : public TPeerOf<TPageControl> {
  public:
-  TPageControlPeer(TWin32Host& host, TPageControl& model)
-      : TWin32Peer(host, model), model_(model) {}
+  using TPeerOf::TPeerOf;
   void Create(HWND parent) override;
   void Place() override;
   bool Notify(const NMHDR& header, LRESULT& result) override;
 
  private:
   void SyncOwn() override;
-  TPageControl& model_;
 };
 
 // A page's controls are made when it first shows, or once the window is up: each costs a
@@ -208,15 +208,14 @@ class TGroupBoxPeer : public TWin32Peer {
 };
 
 // Paints the model's drawing scaled to the window's DPI.
-class TPaintBoxPeer : public TWin32Peer {
+class TPaintBoxPeer : public TPeerOf<TPaintBox> {
  public:
-  TPaintBoxPeer(TWin32Host& host, TPaintBox& model) : TWin32Peer(host, model), model_(model) {}
+  using TPeerOf::TPeerOf;
   void Create(HWND parent) override;
   bool Paint() override;
 
  private:
   void SyncOwn() override { InvalidateRect(window_, nullptr, FALSE); }
-  TPaintBox& model_;
 };
 
 }  // namespace zk::win32
