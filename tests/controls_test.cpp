@@ -1,8 +1,10 @@
-// The rules of the control models that every backend follows: the focus order, which controls
-// show, a check box's width for its caption, and the guard around the user's events.
+// The rules of the control models that every backend follows: the focus order and the Tab keys,
+// which controls show, the stacking order, the font family, the order a drawing is painted in, a
+// check box's width for its caption, and the guard around the user's events.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -65,6 +67,66 @@ TEST(Controls, FocusWalksTheControlsTheUserCanReachInTabOrder) {
   EXPECT_TRUE(f.Pages->IsActivePage(f.Second));
   EXPECT_EQ(f.Pages->IndexOf(f.First), 0);
   EXPECT_EQ(f.Pages->IndexOf(f.Launch), -1);
+}
+
+// Tab and Shift+Tab from wherever the focus is; Ctrl changes the page and moves no focus.
+TEST(Controls, TabMovesAlongTheFocusChainRoundTheEndsAndCtrlTabChangesThePage) {
+  TLayout f;  // the chain: Pages, Box, Edit, Launch
+  const struct {
+    const TControl* focused;
+    bool shift;
+    const TControl* next;
+  } cases[] = {
+      {f.Pages, false, f.Box},   {f.Edit, false, f.Launch}, {f.Launch, false, f.Pages},
+      {f.Pages, true, f.Launch}, {f.Box, true, f.Pages},    {nullptr, false, f.Pages},
+      {nullptr, true, f.Launch}, {f.Label, false, f.Pages},  // not in the chain: from its start
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(f.UserTab(c.focused, c.shift, false), c.next)
+        << (c.focused ? c.focused->Name() : "none") << (c.shift ? " Shift+Tab" : " Tab");
+
+  EXPECT_EQ(f.UserTab(f.Box, false, true), nullptr);
+  EXPECT_EQ(f.Pages->ActivePageIndex(), 1);
+  EXPECT_EQ(f.UserTab(f.Other, true, true), nullptr);
+  EXPECT_EQ(f.Pages->ActivePageIndex(), 0);
+
+  // The later sibling lies above: the button over the page control it overlaps.
+  EXPECT_EQ(Names(StackingOrder(f)), (std::vector<std::string>{"Status", "Launch", "Pages"}));
+}
+
+TEST(Controls, TheDesignsFontWhereInstalledElseOneOfItsWidths) {
+  const struct {
+    std::vector<std::string> installed;
+    std::string family;
+  } cases[] = {
+      {{"MS Sans Serif", "Liberation Sans"}, "MS Sans Serif"},
+      {{"Nimbus Sans", "Liberation Sans", "DejaVu Sans"}, "Liberation Sans"},
+      {{"Nimbus Sans", "DejaVu Sans"}, "Nimbus Sans"},
+      {{"DejaVu Sans", "Tahoma"}, ""},  // the backend's own
+  };
+  for (const auto& c : cases) {
+    const auto installed = [&](const std::string& family) {
+      return std::find(c.installed.begin(), c.installed.end(), family) != c.installed.end();
+    };
+    EXPECT_EQ(ChooseFontFamily("MS Sans Serif", installed), c.family) << c.family;
+  }
+}
+
+// Each primitive lies over those painted before it.
+TEST(Controls, ADrawingIsPaintedGroundDotsLinesThenTexts) {
+  struct TRecorder : IDrawingPainter {
+    std::string order;
+    void Ground(std::uint32_t) override { order += "G"; }
+    void Dot(const TDrawDot&) override { order += "d"; }
+    void Line(const TDrawLine&) override { order += "l"; }
+    void Text(const TDrawText&) override { order += "t"; }
+  } painter;
+  TDrawing drawing;
+  drawing.Texts.resize(1);
+  drawing.Lines.resize(2);
+  drawing.Dots.resize(2);
+  PaintDrawing(drawing, painter);
+  EXPECT_EQ(painter.order, "Gddllt");
 }
 
 TEST(Controls, ACheckBoxWidensForItsCaptionAsFarAsItsParentLeavesRoom) {

@@ -57,11 +57,12 @@ if(ZK_WINE AND ZK_XVFB_RUN AND ZK_XDOTOOL)
     SKIP_RETURN_CODE 77 LABELS e2e)
 endif()
 
-# The Win32 backend's own tests: its windows on screens of other DPIs, the launcher's map page.
-# They need a display.
+# The Win32 backend's own tests: the backends' table of checks, its windows on screens of other
+# DPIs, the launcher's map page. They need a display.
 add_executable(zk_win32_tests ${CMAKE_CURRENT_SOURCE_DIR}/win32/win32form_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/win32/mappage_test.cpp test_main.cpp
-  support/game_folder.cpp support/scripted_dialogs.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/win32/mappage_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/win32/backend_checks_test.cpp test_main.cpp
+  support/game_folder.cpp support/scripted_dialogs.cpp support/backend_checks.cpp)
 target_link_libraries(zk_win32_tests PRIVATE zk_core gtest)
 target_include_directories(zk_win32_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_options(zk_win32_tests PRIVATE -static)

@@ -78,6 +78,21 @@ std::vector<TControl*> FocusChain(const TControl& root) {
   return chain;
 }
 
+std::vector<TControl*> StackingOrder(const TControl& parent) {
+  std::vector<TControl*> order;
+  for (const auto& child : parent.Children()) order.push_back(child.get());
+  return order;
+}
+
+std::string ChooseFontFamily(const std::string& design,
+                             const std::function<bool(const std::string&)>& installed) {
+  // Metric-compatible stand-ins keep the design's captions within their boxes.
+  for (const std::string& family :
+       {design, std::string("Liberation Sans"), std::string("Nimbus Sans")})
+    if (installed(family)) return family;
+  return {};
+}
+
 void TControl::SetBounds(const TBounds& bounds) {
   bounds_ = bounds;
   Changed();
@@ -347,6 +362,20 @@ void TForm::UserStepPage(int direction) {
     }
     for (const auto& child : c->Children()) pending.push_back(child.get());
   }
+}
+
+TControl* TForm::UserTab(const TControl* focused, bool shift, bool ctrl) {
+  if (ctrl) {
+    UserStepPage(shift ? -1 : 1);
+    return nullptr;
+  }
+  const std::vector<TControl*> chain = FocusChain(*this);
+  if (chain.empty()) return nullptr;
+  const auto at = std::find(chain.begin(), chain.end(), focused);
+  const std::size_t count = chain.size();
+  if (at == chain.end()) return shift ? chain.back() : chain.front();
+  const auto index = static_cast<std::size_t>(at - chain.begin());
+  return chain[shift ? (index + count - 1) % count : (index + 1) % count];
 }
 
 void TForm::RunEvent(const std::function<void()>& event) {

@@ -10,10 +10,11 @@
 //   changes and the control's event fires, as the design binds it.
 //
 // The rules that are the same on every platform live here, so that a backend only realises
-// the controls and binds them: the focus order, the stacking order (a later sibling lies above
-// an earlier one), which page is shown, how far a check box widens for its caption, the slider's
-// thumb, the guard that keeps an event's exception out of the toolkit's loop, and when a close
-// asked for from code is carried out.
+// the controls and binds them: the focus order and what Tab and Ctrl+Tab do, the stacking order
+// (a later sibling lies above an earlier one), which page is shown, the window's font family,
+// how far a check box widens for its caption, the slider's thumb, the guard that keeps an
+// event's exception out of the toolkit's loop, and when a close asked for from code is carried
+// out. (The order in which a drawing is painted is in drawing.h.)
 
 #include <cstdint>
 #include <exception>
@@ -145,11 +146,21 @@ class TControl {
   IControlPeer* peer_ = nullptr;
 };
 
-// A horizontal slider. A position set from code or by the user is clamped to Min..Max.
 // The controls the keyboard's focus walks through, in order: depth first, siblings in their tab
 // order, only those the user can reach (showing and enabled, the parents too).
 std::vector<TControl*> FocusChain(const TControl& root);
 
+// The parent's children from the bottom of the stack to the top: a later sibling in design order
+// lies above an earlier one, as the design's overlaps assume (LAUNCH! over "generate map").
+std::vector<TControl*> StackingOrder(const TControl& parent);
+
+// The family the window's text is shown in: the design's where the system has it, else a sans
+// serif of the same widths that it has; empty when it has none of them, and the backend takes a
+// font of its own.
+std::string ChooseFontFamily(const std::string& design,
+                             const std::function<bool(const std::string&)>& installed);
+
+// A horizontal slider. A position set from code or by the user is clamped to Min..Max.
 class TTrackBar : public TControl {
  public:
   TTrackBar(TControl* parent, std::string name, TBounds bounds, int min, int max, int position,
@@ -263,6 +274,8 @@ class TEdit : public TControl {
   TEdit(TControl* parent, std::string name, TBounds bounds);
   const std::string& Text() const { return text_; }
   void SetText(const std::string& text);
+
+  void UserSetText(const std::string& text) { SetText(text); }
 
  private:
   std::string text_;
@@ -379,6 +392,11 @@ class TForm : public TControl {
   // Ctrl+Tab and Ctrl+Shift+Tab anywhere in the window: the window's page control shows the
   // next or the previous page.
   void UserStepPage(int direction);
+  // Tab pressed while `focused` has the focus (null: none), with Shift (back) and Ctrl (a page
+  // instead) as held. Tab and Shift+Tab answer the control of the focus chain to take the focus,
+  // round the ends; with Ctrl the page changes and the answer is null, as it is when no control
+  // can take the focus.
+  TControl* UserTab(const TControl* focused, bool shift, bool ctrl);
 
   // Runs an event of the window's controls. No exception may cross the toolkit's event loop: one
   // that escapes goes to OnException (the window's default report) and the window runs on;

@@ -37,12 +37,26 @@ struct TDrawText {
   int PixelSize = 0;  // 0: the window's font size
 };
 
-// Painted in this order: the ground, the dots, the lines, the texts.
 struct TDrawing {
   std::uint32_t Ground = 0x000000;
   std::vector<TDrawDot> Dots;
   std::vector<TDrawLine> Lines;
   std::vector<TDrawText> Texts;
 };
+
+// A backend's painter: each primitive in the drawing's own pixels, scaled as the backend scales
+// the design.
+class IDrawingPainter {
+ public:
+  virtual ~IDrawingPainter() = default;
+  virtual void Ground(std::uint32_t colour) = 0;
+  virtual void Dot(const TDrawDot& dot) = 0;
+  virtual void Line(const TDrawLine& line) = 0;
+  virtual void Text(const TDrawText& text) = 0;
+};
+
+// Paints the ground, then the dots, the lines and the texts, each over what came before: a
+// wall's line crosses a monster's dot, and a start's number stays readable over both.
+void PaintDrawing(const TDrawing& drawing, IDrawingPainter& painter);
 
 }  // namespace zk

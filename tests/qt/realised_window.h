@@ -15,14 +15,17 @@
 
 namespace zk::test {
 
-// Clicks a spin box's up arrow with the mouse, where its style draws it.
-inline void ClickUpArrow(QSpinBox* spin) {
+// Clicks one of a spin box's arrows with the mouse, where its style draws it.
+inline void ClickArrow(QSpinBox* spin, QStyle::SubControl arrow) {
   QStyleOptionSpinBox option;
   option.initFrom(spin);
-  option.subControls = QStyle::SC_SpinBoxUp;
-  const QRect up =
-      spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin);
-  QTest::mouseClick(spin, Qt::LeftButton, {}, up.center());
+  option.subControls = arrow;
+  const QRect at = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, spin);
+  QTest::mouseClick(spin, Qt::LeftButton, {}, at.center());
+}
+
+inline void ClickUpArrow(QSpinBox* spin) {
+  ClickArrow(spin, QStyle::SC_SpinBoxUp);
 }
 
 class TRealisedWindow {

@@ -114,31 +114,49 @@ TQtPaintBox::TQtPaintBox(TPaintBox& model, QWidget* parent) : QWidget(parent), m
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TQtPaintBox::paintEvent(QPaintEvent*) {
-  const TDrawing& drawing = model_.Drawing();
-  const auto colour = [](std::uint32_t rgb) { return QColor(QRgb(0xFF000000u | rgb)); };
-  QPainter painter(this);
-  painter.fillRect(rect(), colour(drawing.Ground));
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  for (const TDrawDot& dot : drawing.Dots) {
-    painter.setBrush(colour(dot.Colour));
-    painter.drawEllipse(QPointF(dot.Centre.X, dot.Centre.Y), dot.Radius, dot.Radius);
+namespace {
+
+QColor Colour(std::uint32_t rgb) {
+  return QColor(QRgb(0xFF000000u | rgb));
+}
+
+// The drawing's primitives on a QPainter; Qt scales them with the window.
+class TQtDrawingPainter : public IDrawingPainter {
+ public:
+  TQtDrawingPainter(QWidget& box) : box_(box), painter_(&box) {
+    painter_.setRenderHint(QPainter::Antialiasing);
   }
-  for (const TDrawLine& line : drawing.Lines) {
-    painter.setPen(QPen(colour(line.Colour), line.Width, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(line.From.X, line.From.Y), QPointF(line.To.X, line.To.Y));
+  void Ground(std::uint32_t colour) override { painter_.fillRect(box_.rect(), Colour(colour)); }
+  void Dot(const TDrawDot& dot) override {
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(Colour(dot.Colour));
+    painter_.drawEllipse(QPointF(dot.Centre.X, dot.Centre.Y), dot.Radius, dot.Radius);
   }
-  for (const TDrawText& text : drawing.Texts) {
-    QFont font = this->font();
+  void Line(const TDrawLine& line) override {
+    painter_.setPen(QPen(Colour(line.Colour), line.Width, Qt::SolidLine, Qt::RoundCap));
+    painter_.drawLine(QPointF(line.From.X, line.From.Y), QPointF(line.To.X, line.To.Y));
+  }
+  void Text(const TDrawText& text) override {
+    QFont font = box_.font();
     font.setBold(text.Bold);
     if (text.PixelSize > 0) font.setPixelSize(text.PixelSize);
-    painter.setFont(font);
-    painter.setPen(colour(text.Colour));
-    const QFontMetricsF metrics(font);
-    painter.drawText(QPointF(text.Place.X, text.Place.Y + metrics.ascent()),
-                     QString::fromStdString(text.Text));
+    painter_.setFont(font);
+    painter_.setPen(Colour(text.Colour));
+    // The drawing places a text by its box's top; Qt by its baseline.
+    painter_.drawText(QPointF(text.Place.X, text.Place.Y + QFontMetricsF(font).ascent()),
+                      QString::fromStdString(text.Text));
   }
+
+ private:
+  QWidget& box_;
+  QPainter painter_;
+};
+
+}  // namespace
+
+void TQtPaintBox::paintEvent(QPaintEvent*) {
+  TQtDrawingPainter painter(*this);
+  PaintDrawing(model_.Drawing(), painter);
 }
 
 }  // namespace zk

@@ -5,13 +5,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -45,20 +46,14 @@ bool operator!=(const TFontTraits& a, const TFontTraits& b) {
   return a.Bold != b.Bold || a.PixelSize != b.PixelSize || a.Color != b.Color;
 }
 
-// The design's font where this system has it, else sans serifs of the same widths. One family
-// that is installed, named outright: a missing first choice would cost start-up a search for
-// substitutes, and a TrueType face loads far faster than the last one's.
+// The family the layer chooses, else DejaVu Sans: one family that is installed, named outright,
+// since a missing one would cost start-up a search for substitutes, and a TrueType face loads
+// far faster than the last one's.
 QFont FormFont(const TForm& form) {
   const QStringList installed = QFontDatabase::families();
-  QString family = "DejaVu Sans";
-  for (const QString& choice :
-       {Q(form.FontFamily), QString("Liberation Sans"), QString("Nimbus Sans")}) {
-    if (installed.contains(choice)) {
-      family = choice;
-      break;
-    }
-  }
-  QFont font(family);
+  const std::string chosen = ChooseFontFamily(
+      form.FontFamily, [&](const std::string& family) { return installed.contains(Q(family)); });
+  QFont font(chosen.empty() ? QString("DejaVu Sans") : Q(chosen));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(form.FontPixelSize);
   return font;
@@ -76,6 +71,7 @@ struct TQtForm::TImpl {
   TQtWindow* window = nullptr;  // owns every widget
   std::vector<std::unique_ptr<IControlPeer>> peers;
   std::unordered_map<const TControl*, QWidget*> widgets;
+  std::unordered_map<const QWidget*, TControl*> controls;
   std::vector<TControl*> realised;
   bool bound = true;  // false while the widgets are torn down: no event reaches the model
 
@@ -91,6 +87,16 @@ struct TQtForm::TImpl {
 
   void Realise(TControl& control, QWidget* parent);
   void RealiseChildren(TControl& control, QWidget* widget);
+  // The form's answer to a Tab key: the focus to another control, or another page.
+  void Tab(bool shift, bool ctrl);
+  // The control whose widget is or holds `widget` (a spin box's line edit, a page control's tabs).
+  TControl* ControlOf(const QWidget* widget) const {
+    for (; widget; widget = widget->parentWidget()) {
+      const auto found = controls.find(widget);
+      if (found != controls.end()) return found->second;
+    }
+    return nullptr;
+  }
 };
 
 // The top-level window: its close asks the form first.
@@ -107,6 +113,12 @@ class TQtWindow : public QWidget {
  private:
   TForm& form_;
 };
+
+void TQtForm::TImpl::Tab(bool shift, bool ctrl) {
+  if (!bound) return;
+  TControl* next = form.UserTab(ControlOf(window->focusWidget()), shift, ctrl);
+  if (next) widgets[next]->setFocus(shift ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+}
 
 namespace {
 
@@ -420,6 +432,31 @@ class TFormPeer : public IFormPeer {
   QWidget* window_;
 };
 
+// Tab, Shift+Tab, Ctrl+Tab and Ctrl+Shift+Tab anywhere in the window go to `onTab`; Qt's own
+// walk and the page control's keys never see them.
+class TTabKeys : public QObject {
+ public:
+  TTabKeys(QWidget* window, std::function<void(bool shift, bool ctrl)> onTab)
+      : QObject(window), window_(window), onTab_(std::move(onTab)) {}
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !target->isWidgetType()) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) return false;
+    if (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return false;
+    const auto* widget = static_cast<QWidget*>(target);
+    if (widget != window_ && !window_->isAncestorOf(widget)) return false;
+    onTab_(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier),
+           (key->modifiers() & Qt::ControlModifier) != 0);
+    return true;
+  }
+
+ private:
+  QWidget* window_;
+  std::function<void(bool, bool)> onTab_;
+};
+
 std::vector<TControl*> InDesignOrder(const TControl& parent) {
   std::vector<TControl*> children;
   for (const auto& child : parent.Children()) children.push_back(child.get());
@@ -517,7 +554,7 @@ void TQtForm::TImpl::Realise(TControl& control, QWidget* parent) {
       auto* edit = new QLineEdit(parent);
       adopt(edit, std::make_unique<TEditPeer>(model, edit));
       QObject::connect(edit, &QLineEdit::textEdited, edit, [this, &model, peer](const QString& t) {
-        User(peer, [&] { model.SetText(t.toStdString()); });
+        User(peer, [&] { model.UserSetText(t.toStdString()); });
       });
       break;
     }
@@ -551,6 +588,7 @@ void TQtForm::TImpl::Realise(TControl& control, QWidget* parent) {
     }
   }
   widgets[&control] = widget;
+  controls[widget] = &control;
   realised.push_back(&control);
   control.SetPeer(peer);
   peer->Sync();
@@ -559,13 +597,13 @@ void TQtForm::TImpl::Realise(TControl& control, QWidget* parent) {
 
 // Qt's focus chain is the order in which widgets are made, and its stacking order can be
 // changed afterwards: the children are made in their focus order (pages always in their own
-// order), then raised in design order, so that a later sibling lies above an earlier one.
-// (Reordering the chain afterwards with setTabOrder tears it apart around compound widgets.)
+// order), then raised in the stacking order. (Reordering the chain afterwards with setTabOrder
+// tears it apart around compound widgets.) The Tab keys themselves ask the form (TTabKeys).
 void TQtForm::TImpl::RealiseChildren(TControl& control, QWidget* widget) {
   const bool pages = control.Kind() == TControlKind::PageControl;
   for (TControl* child : pages ? InDesignOrder(control) : control.ChildrenInTabOrder())
     Realise(*child, widget);
-  for (const auto& child : control.Children()) widgets[child.get()]->raise();
+  for (TControl* child : StackingOrder(control)) widgets[child]->raise();
 }
 
 TQtForm::TImpl::~TImpl() {
@@ -589,15 +627,9 @@ TQtForm::TQtForm(TForm& form) : impl_(std::make_unique<TImpl>(form)) {
   impl_->peers.push_back(std::move(formPeer));
   impl_->widgets[&form] = window;
   impl_->RealiseChildren(form, window);
-  // Ctrl+Tab and Ctrl+Shift+Tab change the page wherever the focus is.
-  for (const auto& [keys, direction] :
-       {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-        std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-        std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1}}) {
-    auto* shortcut = new QShortcut(keys, window);
-    QObject::connect(shortcut, &QShortcut::activated, window,
-                     [&form, d = direction] { form.UserStepPage(d); });
-  }
+  // Tab with or without Shift and Ctrl, wherever the focus is in the window.
+  qApp->installEventFilter(new TTabKeys(
+      window, [impl = impl_.get()](bool shift, bool ctrl) { impl->Tab(shift, ctrl); }));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));

@@ -1,8 +1,9 @@
 #pragma once
 // The Win32 backend of the window: realises a TForm and every control under it with the
-// common controls, in design order, and keeps model and control in step both ways: a user's
-// action goes to the model through its User... call (which fires the design's event), a change
-// from code reaches the control through the model's peer without firing anything.
+// common controls, one peer per control kind (win32controls.h), and keeps model and control in
+// step both ways: a user's action goes to the model through its User... call (which fires the
+// design's event), a change from code reaches the control through the model's peer without
+// firing anything.
 
 #include "platform/winapi.h"
 
