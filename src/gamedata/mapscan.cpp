@@ -95,14 +95,8 @@ struct TMapScan::TState {
   std::vector<fs::path> userMaps;
   std::size_t nextUserMap = 0;
   // What was read, as it was when it was read.
-  std::vector<std::pair<fs::path, fs::file_time_type>> folderStamps;
+  std::vector<std::pair<std::string, std::int64_t>> folderStamps;
   std::vector<std::pair<std::string, TFileState>> fileStamps;
-
-  static fs::file_time_type FolderStamp(const fs::path& folder) {
-    std::error_code error;
-    const fs::file_time_type stamp = fs::last_write_time(folder, error);
-    return error ? fs::file_time_type::min() : stamp;
-  }
 
   void Stamp(const std::string& file) { fileStamps.emplace_back(file, StateOf(file)); }
 
@@ -184,7 +178,7 @@ struct TMapScan::TState {
       const fs::path folder = folders.front();
       folders.pop_front();
       if (!seenFolders.insert(Identity(folder)).second) return;
-      folderStamps.emplace_back(folder, FolderStamp(folder));
+      folderStamps.emplace_back(folder.u8string(), ModifiedTicks(folder.u8string()));
       listing =
           fs::directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
       listingOpen = !error;
@@ -276,7 +270,7 @@ const std::vector<TMapListEntry>& TMapScan::Entries() const {
 
 bool TMapScan::Changed() const {
   for (const auto& [folder, stamp] : state_->folderStamps)
-    if (TState::FolderStamp(folder) != stamp) return true;
+    if (ModifiedTicks(folder) != stamp) return true;
   for (const auto& [file, stamp] : state_->fileStamps)
     if (StateOf(file) != stamp) return true;
   return false;

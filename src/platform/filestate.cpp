@@ -1,5 +1,11 @@
 #include "platform/filestate.h"
 
+#ifdef _WIN32
+#include "platform/wide.h"
+#else
+#include <sys/stat.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -8,6 +14,20 @@ namespace zk {
 
 namespace fs = std::filesystem;
 
+std::int64_t ModifiedTicks(const std::string& path) {
+#ifdef _WIN32
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(win32::Widen(path).c_str(), GetFileExInfoStandard, &data)) return 0;
+  return static_cast<std::int64_t>(
+      (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+      data.ftLastWriteTime.dwLowDateTime);
+#else
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return 0;
+  return static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+#endif
+}
+
 TFileState StateOf(const std::string& path) {
   TFileState state;
   std::error_code error;
@@ -15,11 +35,9 @@ TFileState StateOf(const std::string& path) {
   if (!fs::is_regular_file(file, error)) return state;
   const std::uintmax_t size = fs::file_size(file, error);
   if (error) return state;
-  const fs::file_time_type modified = fs::last_write_time(file, error);
-  if (error) return state;
   state.Exists = true;
   state.Size = size;
-  state.Modified = static_cast<std::int64_t>(modified.time_since_epoch().count());
+  state.Modified = ModifiedTicks(path);
   return state;
 }
 

@@ -21,6 +21,11 @@ struct TFileState {
 // The state of the regular file at path; Exists is false for anything else (a folder, a pipe).
 TFileState StateOf(const std::string& path);
 
+// The time of the last change of a file or a folder (a folder's changes when a name in it is
+// added, removed or renamed), in the file system's finest ticks, which the C library's times
+// round to seconds on Windows; 0 when it cannot be read.
+std::int64_t ModifiedTicks(const std::string& path);
+
 // The last maxBytes bytes of the regular file at path (all of it when it is shorter); empty when
 // it cannot be read.
 std::string ReadFileTail(const std::string& path, std::size_t maxBytes);
