@@ -10,6 +10,7 @@
 
 #include "fuzz_common.h"
 #include "platform/textfile.h"
+#include "settings/lastmatch.h"
 #include "settings/settingsformat.h"
 
 namespace zk::fuzz {
@@ -27,7 +28,18 @@ inline bool WithinRanges(TBotSettings s) {
   return true;
 }
 
+// The last match's reader takes any text: what it reads is written as lines of their own, and
+// reads back the same.
+inline void FuzzLastMatchFile(std::string_view text) {
+  const TLastMatch read = LastMatchFromText(text);
+  const std::string written = LastMatchText(read);
+  Require(written.find('\0') == std::string::npos, "the written match holds no NUL");
+  Require(SplitLines(written).size() == 15, "every value is written on a line of its own");
+  Require(LastMatchFromText(written) == read, "the written match reads back the same");
+}
+
 inline int FuzzSettingsFile(const std::uint8_t* data, std::size_t size) {
+  FuzzLastMatchFile(std::string_view(reinterpret_cast<const char*>(data), size));
   const TLines lines = SplitLines(std::string_view(reinterpret_cast<const char*>(data), size));
   for (const std::string& line : lines)
     Require(line.find_first_of(std::string("\r\n\0", 3)) == std::string::npos,

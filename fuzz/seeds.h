@@ -115,6 +115,15 @@ inline TSeeds SettingsSeeds() {
       {"38-lines", join(std::vector<std::string>(defaults.begin(), defaults.end() - 1), "\r\n")},
       {"nul-inside", join(defaults, "\r\n").insert(20, std::string(1, '\0'))},
       {"no-final-line-end", join(defaults, "\r\n").substr(0, join(defaults, "\r\n").size() - 2)},
+      // The last match's file, as it is written and as a hand may leave it.
+      {"last-match",
+       join({"# comment", "map=usermap", "usermap=C:\\Maps\\a%25b%0A.map", "episode=4", "level=11",
+             "bots=7", "ppbots=15", "difficulty=4", "respawnmonsters=1", "respawnmonsterskept=1",
+             "respawnitems=0", "allweapons=1", "allitems=1", "recorddemo=1", "reincarnation=1"},
+            "\r\n")},
+      {"last-match-edited", join({" Bots = 99", "EPISODE=-1", "usermap=%zz", "ppbots=$7FFFFFFF",
+                                  "level", "=", "difficulty=2\t"},
+                                 "\n")},
   };
 }
 

@@ -471,11 +471,13 @@ TEST_F(LaunchSequence, MissingAddonFileOrUnwritableFolderRefusedBeforeWriting) {
   }
 }
 
-// Everything below a folder: each file with its bytes, each folder as "<folder>".
+// Everything below a folder: each file with its bytes, each folder as "<folder>". The player's
+// last choices, which every run writes on purpose, are left out.
 std::map<std::string, std::string> Snapshot(const std::string& dir) {
   std::map<std::string, std::string> entries;
   for (const fs::directory_entry& e : fs::recursive_directory_iterator(FsPath(dir))) {
     const std::string name = fs::relative(e.path(), FsPath(dir)).generic_u8string();
+    if (name == "zebkin/lastsettings.zks" || name == "zebkin/lastmatch.ini") continue;
     entries[name] = e.is_directory() ? "<folder>" : ReadBytes(e.path().u8string());
   }
   return entries;

@@ -235,6 +235,9 @@ TEST(MapPicture, SummarySaysHowManyBotsArePlacedAndWhyNotAll) {
   // bots were counted before the monsters go.
   std::vector<SpriteSpec> brim(32757, Monster(2000));
   for (int i = 0; i < 8; ++i) brim.push_back(PlayerStart(i, i));
+  // The engine ends a level with more than 16 starts; 16 it plays.
+  std::vector<SpriteSpec> sixteen(16, PlayerStart(1, 1));
+  std::vector<SpriteSpec> seventeen(17, PlayerStart(1, 1));
   const struct {
     const char* what;
     std::vector<SpriteSpec> sprites;
@@ -283,6 +286,11 @@ TEST(MapPicture, SummarySaysHowManyBotsArePlacedAndWhyNotAll) {
        "The map is full: the game takes at most 4096 sprites."},
       {"a count of sprites that the bots would wrap", brim, 3, true,
        "3 of 3 bots placed; 8 player starts, 8 for bots; 32757 monsters removed", ""},
+      {"16 starts", sixteen, 3, false,
+       "3 of 3 bots placed; 16 player starts, 16 for bots; no monsters", ""},
+      {"more starts than the game takes", seventeen, 3, false,
+       "3 of 3 bots placed; 17 player starts, 17 for bots; no monsters",
+       "The game refuses this map: it takes at most 16 player starts."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

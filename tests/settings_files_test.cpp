@@ -385,6 +385,9 @@ TEST(SettingsFiles, SaveInAReadOnlyFolderWritesAWritableFileInPlace) {
     TGameFolder folder{TGameFolder::WithGame};
     folder.WriteNamed("fast", DefaultSettingsLines());
     folder.WriteLast(DefaultSettingsLines());
+    // The last match is written at close too, and in place in this folder.
+    folder.WriteProgramFile("lastmatch.ini");
+    SetMode(folder.ProgramDir() + "lastmatch.ini", kEveryoneWrites);
     const std::string path = c.named ? folder.Named("fast") : folder.Last();
     SetMode(path, c.fileWritable ? kEveryoneWrites : kEveryoneReads);
     TFormFixture f(folder);
@@ -410,7 +413,8 @@ TEST(SettingsFiles, SaveInAReadOnlyFolderWritesAWritableFileInPlace) {
       EXPECT_EQ(errors, Names{"Zeb-Kin|Cannot create file " + path});
       EXPECT_EQ(LoadLines(path), DefaultSettingsLines());
     }
-    EXPECT_EQ(FolderEntries(folder.ProgramDir()), (Names{"botsettings", "lastsettings.zks"}));
+    EXPECT_EQ(FolderEntries(folder.ProgramDir()),
+              (Names{"botsettings", "lastmatch.ini", "lastsettings.zks"}));
     EXPECT_EQ(FolderEntries(folder.ProgramDir() + "botsettings"), Names{"fast.zks"});
   }
 }

@@ -63,6 +63,8 @@ TEST(SettingsListing, ListDirectoryArguments) {
   EXPECT_TRUE(ListDirectory(dir, "", true, true).empty());
 }
 
+// As after a version that kept lastsettings.zks alone: the set comes back, the rest of the page
+// starts from the design.
 TEST(SettingsStartUpAndClose, CloseSavesAndTheNextStartRestoresOnlyTheSet) {
   TGameFolder folder{TGameFolder::WithGame};
   {
@@ -72,7 +74,7 @@ TEST(SettingsStartUpAndClose, CloseSavesAndTheNextStartRestoresOnlyTheSet) {
     w.CheckBox5->SetChecked(false);
     w.TrackBar21->SetPosition(7);
     w.TrackBar27->SetPosition(200);
-    // Not part of the set.
+    // Not part of the set: lastmatch.ini holds them.
     w.CSpinEdit1->SetValue(7);
     w.CSpinEdit2->SetValue(5);
     w.ComboBox2->UserPick(2);
@@ -83,6 +85,7 @@ TEST(SettingsStartUpAndClose, CloseSavesAndTheNextStartRestoresOnlyTheSet) {
     EXPECT_TRUE(f.dialogs.shown.empty());
   }
   ASSERT_EQ(LoadLines(folder.Last()).size(), 39u);
+  ASSERT_TRUE(fs::remove(FsPath(folder.ProgramDir() + "lastmatch.ini")));
   TFormFixture g(folder);
   TForm1& w = *g.form;
   EXPECT_EQ(w.CSpinEdit3->Value(), 99);

@@ -39,6 +39,12 @@ if(ZK_WINE AND ZK_XVFB_RUN AND ZK_XDOTOOL)
             $<TARGET_FILE:zebkin-setup> $<TARGET_FILE:zk-standin-win> $<TARGET_FILE:zk-demo>
             ${CMAKE_CURRENT_BINARY_DIR}/win32-busy-game ${CMAKE_BINARY_DIR}/wineprefix)
   set_tests_properties(windows.busy_game PROPERTIES TIMEOUT 220 RUN_SERIAL TRUE LABELS e2e)
+  # The match set up with the mouse comes back at the next start and reaches the game.
+  add_test(NAME windows.match_remembered
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb-wine/win32_match.sh
+            $<TARGET_FILE:zebkin-setup> $<TARGET_FILE:zk-standin-win> $<TARGET_FILE:zk-demo>
+            ${CMAKE_CURRENT_BINARY_DIR}/win32-match ${CMAKE_BINARY_DIR}/wineprefix)
+  set_tests_properties(windows.match_remembered PROPERTIES TIMEOUT 200 RUN_SERIAL TRUE LABELS e2e)
   # The real engine's Windows build started by the launcher; skipped where it is not beside the
   # project.
   set(ZK_ENGINE_DIR ${PROJECT_SOURCE_DIR}/../shared/engine CACHE PATH

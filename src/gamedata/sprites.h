@@ -15,6 +15,8 @@ inline constexpr std::int16_t kBotTile = 3586;
 inline constexpr std::int16_t kSpawnerTile = 9;
 // The engine refuses a version 7 map with more sprites than this.
 inline constexpr int kMaxSprites = 4096;
+// The engine ends a level with more player starts than this ("Too many player sprites").
+inline constexpr int kMaxPlayerStarts = 16;
 
 // The monsters' tile numbers, ascending and without repeats (IsInSortedTable relies on it).
 inline constexpr int kMonsterTileCount = 33;

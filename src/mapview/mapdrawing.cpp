@@ -252,6 +252,11 @@ std::vector<TSummaryLine> MapSummary(const TMap& map, const TMapChoice& choice,
     }
     summary.push_back({{why}, mapcolour::kWarning, false});
   }
+  if (starts > kMaxPlayerStarts)
+    summary.push_back({{"The game refuses this map: it takes at most " +
+                        std::to_string(kMaxPlayerStarts) + " player starts."},
+                       mapcolour::kWarning,
+                       false});
   return summary;
 }
 

@@ -27,6 +27,7 @@ TForm1::TForm1(const std::string& exeFile, IDialogs& dialogs, IProcessRunner& ru
   ComboBox1->AddItems(ListSavedSettings(ProgramDir));
   ComboBox1->SetItemIndex(-1);  // the list starts with nothing picked
   RestoreLastSettings();
+  RestoreLastMatch();
 }
 
 TForm1::~TForm1() = default;

@@ -5,6 +5,7 @@
 // shows the window and binds its controls; the logic needs none.
 
 #include <array>
+#include <exception>
 #include <string>
 
 #include "launch/launchsequence.h"
@@ -54,6 +55,10 @@ class TForm1 : public TForm {
   // The last-used bot settings, saved at close and restored at start-up.
   void SaveLastSettings();
   void RestoreLastSettings();
+  // The rest of the "game settings" page, saved beside them and restored after them. A file
+  // that start-up could not read is left as it is.
+  void SaveLastMatch();
+  void RestoreLastMatch();
   // The named sets: save the options under a name asked for, load the picked one, delete it.
   void SaveSettingsAs();
   void LoadPickedSettings();
@@ -212,10 +217,12 @@ class TForm1 : public TForm {
   void LocateGame(const std::string& exeFile);
   bool GameFound() const;
   void Run(TRunMode mode);
+  std::exception_ptr SaveLastFiles();
 
   IDialogs& dialogs_;
   IProcessRunner& runner_;
   bool terminateRequested_ = false;
+  bool keepLastMatchFile_ = false;
   TRunProtocol runs_;
 };
 

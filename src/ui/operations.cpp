@@ -1,6 +1,9 @@
 // The window's named operations: the runs of LAUNCH and "generate map", and the bot settings
 // files. Each reads the options it needs into plain values and hands them on.
 
+#include <exception>
+
+#include "settings/lastmatch.h"
 #include "settings/settingsfiles.h"
 #include "ui/mainform.h"
 #include "ui/options.h"
@@ -34,6 +37,9 @@ void TForm1::Run(TRunMode mode) {
       [&] {
         // Read once: nothing the player does while the game runs changes this run.
         const TRunOptions options = ReadRunOptions(*this);
+        // The game may take the machine down with it: what the player chose is on the disk
+        // before it starts. A file that cannot be written stops no run; the close reports it.
+        SaveLastFiles();
         TStatusBarProgress progress(*this);
         RunLaunchSequence({Paths(), Dialogs(), Runner(), progress}, options, mode);
       },
@@ -59,10 +65,34 @@ void TForm1::SaveLastSettings() {
   zk::SaveLastSettings(ProgramDir, ReadBotSettings(*this));
 }
 
+void TForm1::SaveLastMatch() {
+  if (!keepLastMatchFile_) zk::SaveLastMatch(ProgramDir, ReadLastMatch(*this));
+}
+
+// Both files are tried; the first failure is given back.
+std::exception_ptr TForm1::SaveLastFiles() {
+  std::exception_ptr failed;
+  for (void (TForm1::*save)() : {&TForm1::SaveLastSettings, &TForm1::SaveLastMatch}) {
+    try {
+      (this->*save)();
+    } catch (...) {
+      if (!failed) failed = std::current_exception();
+    }
+  }
+  return failed;
+}
+
 // An existing but unreadable file ends start-up with its error: running on with the defaults
 // would write them over the player's set at close.
 void TForm1::RestoreLastSettings() {
   if (const auto settings = LoadLastSettings(ProgramDir)) ApplyBotSettings(*this, *settings);
+}
+
+// Whatever the file holds, start-up goes on: a value it cannot give keeps the designed default.
+void TForm1::RestoreLastMatch() {
+  const TLastMatchFile file = LoadLastMatch(ProgramDir);
+  keepLastMatchFile_ = file.Unreadable;
+  if (file.Match) ApplyLastMatch(*this, *file.Match);
 }
 
 void TForm1::SaveSettingsAs() {
@@ -107,7 +137,7 @@ void TForm1::Button4Click(TControl*) {
 }
 
 void TForm1::FormClose(TControl*) {
-  SaveLastSettings();
+  if (const std::exception_ptr failed = SaveLastFiles()) std::rethrow_exception(failed);
 }
 
 }  // namespace zk

@@ -97,6 +97,30 @@ void ApplyGameOptions(TForm1& form, const TGameOptions& options) {
   form.CheckBox10->SetChecked(options.AllItems);
 }
 
+TLastMatch ReadLastMatch(const TForm1& form) {
+  return {ReadMapChoice(form), ReadGameOptions(form), form.CheckBox7->Tag != 0};
+}
+
+void ApplyLastMatch(TForm1& form, const TLastMatch& match) {
+  const auto within = [](int index, std::size_t count) {
+    return index >= 0 && static_cast<std::size_t>(index) < count;
+  };
+  TMapChoice map = match.Map;
+  // A level counts within its episode: without the episode it says nothing.
+  if (!within(map.Episode, EpisodeNames().size())) map.Episode = map.Level = 0;
+  if (!within(map.Level, LevelNames(map.Episode).size())) map.Level = 0;
+  ApplyMapChoice(form, map);
+
+  TGameOptions game = match.Game;
+  if (!within(game.Skill, form.ComboBox2->Items().size())) game.Skill = 0;
+  ApplyGameOptions(form, game);
+  // "respawn monsters" only counts while there are monsters; otherwise it keeps its state aside.
+  TCheckBox& respawn = *form.CheckBox7;
+  respawn.Tag = match.RespawnMonstersKept ? 1 : 0;
+  respawn.SetEnabled(game.Skill != 0);
+  if (game.Skill == 0) respawn.SetChecked(false);
+}
+
 TRunOptions ReadRunOptions(const TForm1& form) {
   return {ReadMapChoice(form), ReadGameOptions(form), ReadBotSettings(form)};
 }

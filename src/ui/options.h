@@ -3,6 +3,7 @@
 // values back on the controls.
 
 #include "options/runoptions.h"
+#include "settings/lastmatch.h"
 
 namespace zk {
 
@@ -19,6 +20,13 @@ void ApplyMapChoice(TForm1& form, const TMapChoice& choice);
 
 TGameOptions ReadGameOptions(const TForm1& form);
 void ApplyGameOptions(TForm1& form, const TGameOptions& options);
+
+// The options of the "game settings" page that the bot settings do not hold.
+TLastMatch ReadLastMatch(const TForm1& form);
+// Shows a remembered match as a player's own picks would leave the page: the restored episode's
+// levels listed, "respawn monsters" enabled as the difficulty says. A number beyond a field's
+// range lands on its nearest end; a pick beyond its list gives the list's designed pick.
+void ApplyLastMatch(TForm1& form, const TLastMatch& match);
 
 // Everything a run works from, read at once when it starts.
 TRunOptions ReadRunOptions(const TForm1& form);

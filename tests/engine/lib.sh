@@ -124,18 +124,3 @@ click_launch_in() {
   began_ms=$(date +%s%3N)
   xdotool mousemove --window "$win" 100 347 click 1
 }
-
-# The counts of a version 7 map file: sectors, walls, sprites and sprites of tile $2.
-map_counts() {
-  python3 - "$1" "$2" <<'PY'
-import struct, sys
-data = open(sys.argv[1], "rb").read()
-at = 4 + 12 + 2 + 2
-sectors, = struct.unpack_from("<H", data, at); at += 2 + 40 * sectors
-walls, = struct.unpack_from("<H", data, at); at += 2 + 32 * walls
-sprites, = struct.unpack_from("<H", data, at); at += 2
-tile = sum(1 for i in range(sprites)
-           if struct.unpack_from("<h", data, at + 44 * i + 14)[0] == int(sys.argv[2]))
-print(sectors, walls, sprites, tile)
-PY
-}

@@ -5,7 +5,8 @@
 #    Windows stand-in there; "number of PP bots" clicked up past its top by its arrow stops at
 #    15 (/q16 /a), pressed down past 0 by the Down key stops at 0 (one Up then gives /q2 /a);
 #  - in a folder of 244 characters LAUNCH! shows the "game folder path too long" box with the
-#    folder and its length, nothing is written, no game starts, and the launcher runs on.
+#    folder and its length, nothing is written but the launcher's remembered choices, no game
+#    starts, and the launcher runs on.
 #   win32_long_path.sh LAUNCHER WINDOWS_STANDIN DEMOTOOL PROBE WORKDIR WINEPREFIX
 # LAUNCHER, DEMOTOOL and PROBE are Windows programs; PROBE is tests/xvfb-wine/winprobe.c.
 set -euo pipefail
@@ -91,7 +92,9 @@ wait_exit "$pid" 100 || fail "the launcher in the folder of $longest characters 
 
 # One character more: refused before anything is written.
 rm -rf "$record"
-before=$(cd "$toolong" && find . | sort)
+# The launcher's own remembered choices are written at every run, a refused one too.
+listing() { (cd "$toolong" && find . ! -name lastsettings.zks ! -name lastmatch.ini | sort); }
+before=$(listing)
 start wine "$toolong/zebkin/zebkin-setup.exe"
 pid=$started
 win=$(wait_window "Zeb-Kin Setup" 300 "$pid")
@@ -118,8 +121,8 @@ for _ in $(seq 10); do
 done
 box_open && fail "the box stayed open"
 [ ! -e "$record" ] || fail "a game was started in the folder of $((longest + 1)) characters"
-[ "$(cd "$toolong" && find . | sort)" = "$before" ] ||
-  fail "the refused run wrote: $(cd "$toolong" && find . | sort | comm -13 <(echo "$before") -)"
+[ "$(listing)" = "$before" ] ||
+  fail "the refused run wrote: $(listing | comm -13 <(echo "$before") -)"
 kill -0 "$pid" 2>/dev/null || fail "the launcher ended after the box"
 send_close_request "$win"
 wait_exit "$pid" 100 || fail "the launcher in the folder of $((longest + 1)) characters ended with $?"

@@ -8,7 +8,7 @@
 #    stand-in with the composed command line in the game folder while the four files lie ready,
 #    none is left after it, Ctrl+Shift+Tab shows the map page (a screenshot of it is kept beside
 #    the work folder), and a close request ends the launcher with 0 once it has saved
-#    lastsettings.zks beside itself.
+#    lastsettings.zks beside itself (LAUNCH! wrote it too).
 #   win32_window.sh LAUNCHER WINDOWS_STANDIN DEMOTOOL PROBE WORKDIR WINEPREFIX
 # LAUNCHER, DEMOTOOL and PROBE are Windows programs; PROBE is tests/xvfb-wine/winprobe.c.
 set -euo pipefail
@@ -105,6 +105,9 @@ check_launcher_at() {
   kill -0 "$pid" 2>/dev/null || fail "at $dpi dpi the launcher ended with the game"
   show_map_page "$win" "$(dirname "$work")/win32-map-page-$dpi.png" "$dpi"
 
+  # The run wrote the remembered choices before the game started; the close writes them again.
+  [ -s "$program/lastsettings.zks" ] || fail "at $dpi dpi LAUNCH! wrote no lastsettings.zks"
+  rm "$program/lastsettings.zks"
   send_close_request "$win"
   code=0
   wait_exit "$pid" 100 || code=$?

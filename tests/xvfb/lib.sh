@@ -210,3 +210,101 @@ show_map_page() {
   done
   fail "Ctrl+Shift+Tab showed no map page: $ground pixels of its ground, at least $least expected"
 }
+
+# The counts of a version 7 map file: sectors, walls, sprites and sprites of tile $2.
+map_counts() {
+  python3 - "$1" "$2" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+at = 4 + 12 + 2 + 2
+sectors, = struct.unpack_from("<H", data, at); at += 2 + 40 * sectors
+walls, = struct.unpack_from("<H", data, at); at += 2 + 32 * walls
+sprites, = struct.unpack_from("<H", data, at); at += 2
+tile = sum(1 for i in range(sprites)
+           if struct.unpack_from("<h", data, at + 44 * i + 14)[0] == int(sys.argv[2]))
+print(sectors, walls, sprites, tile)
+PY
+}
+
+# Writes entry $2 (a name as the archive lists it, e.g. E1L1.MAP) of GRP archive $1 to file $3.
+grp_entry() {
+  python3 - "$1" "$2" "$3" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+count, = struct.unpack_from("<I", data, 12)
+at = 16 + 16 * count
+for i in range(count):
+    name = data[16 + 16 * i:28 + 16 * i].rstrip(b"\0").decode()
+    size, = struct.unpack_from("<I", data, 28 + 16 * i)
+    if name == sys.argv[2]:
+        open(sys.argv[3], "wb").write(data[at:at + size])
+        sys.exit(0)
+    at += size
+sys.exit("no entry " + sys.argv[2])
+PY
+}
+
+# Starts the launcher, the command after $1, and waits up to $1 tenths of a second for its window
+# and a second more for it to settle: its pid is then in $pid, its window in $win.
+start_launcher() {
+  local tenths=$1
+  shift
+  start "$@"
+  pid=$started
+  win=$(wait_window "Zeb-Kin Setup" "$tenths" "$pid")
+  sleep 1
+}
+
+# Asks the launcher's window $win to close and waits for its program $pid to end with 0.
+close_launcher() {
+  send_close_request "$win" || fail "could not send the close request"
+  wait_exit "$pid" 100 || fail "the launcher did not end well on a close request"
+}
+
+# The match of the checks that the launcher remembers it: with the mouse in launcher window $1
+# at 96 dpi (without a window manager the X window is the client area), picks the episode
+# "Shrapnel City" and its level "L.A. Rumble" (E3L4), steps "number of zeb-kins" up from 3 to
+# 5, picks the monster difficulty "Let's rock" and checks "respawn monsters". A pick-only list
+# opens with its item i at $2 + i * $3 pixels below the middle of its box (each list here has
+# its item 0 picked when it is opened).
+set_up_match_with_mouse() {
+  local win=$1 first=$2 step=$3
+  click_at() {
+    xdotool mousemove --window "$win" "$1" "$2" click 1
+    # Apart by more than a double click's time, so each click counts on its own.
+    sleep 0.6
+  }
+  pick() { click_at "$1" "$2" && click_at "$1" $(($2 + first + $3 * step)); }
+  pick 170 90 2
+  pick 320 90 3
+  click_at 100 184
+  click_at 100 184
+  pick 110 270 2
+  click_at 25 294
+}
+
+# Checks that lastmatch.ini $1 holds the match of set_up_match_with_mouse, as it is written.
+check_match_file() {
+  local expected
+  expected=$(printf '%s\r\n' \
+    "# Zeb-Kin Setup: the game settings of the last match. Delete this file to start from the defaults." \
+    map=level usermap= episode=3 level=4 bots=5 ppbots=0 difficulty=2 respawnmonsters=1 \
+    respawnmonsterskept=0 respawnitems=1 allweapons=0 allitems=0 recorddemo=0 reincarnation=0)
+  [ -f "$1" ] || fail "closing did not write $1"
+  [ "$(cat "$1")" = "$expected" ] || fail "$1 holds: $(cat -A "$1")"
+}
+
+# Checks that map $2, which the game was given, is level E3L4 of game archive $1 with 5 bots
+# (monsters kept); $3 is a folder for the level taken out of the archive.
+check_match_map() {
+  local sectors walls sprites bots edited_sectors edited_walls edited_sprites edited_bots
+  grp_entry "$1" E3L4.MAP "$3/E3L4.MAP" || fail "the archive has no E3L4.MAP"
+  read -r sectors walls sprites bots < <(map_counts "$3/E3L4.MAP" 3586)
+  read -r edited_sectors edited_walls edited_sprites edited_bots < <(map_counts "$2" 3586)
+  [ "$edited_sectors $edited_walls" = "$sectors $walls" ] ||
+    fail "the game's map has $edited_sectors sectors and $edited_walls walls;" \
+      "E3L4 has $sectors and $walls"
+  [ "$edited_bots" = $((bots + 5)) ] && [ "$edited_sprites" = $((sprites + 5)) ] ||
+    fail "the game's map has $edited_bots bots among $edited_sprites sprites; E3L4 has" \
+      "$sprites sprites and 5 bots were asked for"
+}
