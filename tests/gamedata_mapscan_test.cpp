@@ -85,18 +85,19 @@ TEST(MapScan, LevelsThenUserMapsTwoFoldersDeepEachWithStartsOrWhyNot) {
 
   const auto entries = ScanAll(game.Dir(), kLevelNames);
   const std::string sep(1, kDelim);
-  EXPECT_EQ(ListedAll(entries), (Names{
-                                    "E1L1 Hollywood Holocaust: 8/8",
-                                    "E1L3 Death Row: 4/3",
-                                    "E2L2 Incubator: 0/0 (damaged)",
-                                    "dm1.map: 6/6",
-                                    "maps" + sep + "BIG.MAP: 17/17 (over 16 player starts)",
-                                    "maps" + sep + "Cut.Map: 0/0 (damaged)",
-                                    "maps" + sep + "empty.map: 0/0 (damaged)",
-                                    "maps" + sep + "more" + sep + "ctf.map: 16/0",
-                                    "maps" + sep + "notes.map: 0/0 (not a version 7 map)",
-                                    "maps" + sep + "old.map: 0/0 (not a version 7 map)",
-                                }));
+  EXPECT_EQ(ListedAll(entries),
+            (Names{
+                "E1L1 Hollywood Holocaust: 8/8",
+                "E1L3 Death Row: 4/3",
+                "E2L2 Incubator: 0/0 (damaged)",
+                "dm1.map: 6/6",
+                "maps" + sep + "BIG.MAP: 17/17 (too many player starts for the game)",
+                "maps" + sep + "Cut.Map: 0/0 (damaged)",
+                "maps" + sep + "empty.map: 0/0 (damaged)",
+                "maps" + sep + "more" + sep + "ctf.map: 16/0",
+                "maps" + sep + "notes.map: 0/0 (not a version 7 map)",
+                "maps" + sep + "old.map: 0/0 (not a version 7 map)",
+            }));
   // A level is the pick of its episode and level; a user map carries its full path.
   EXPECT_TRUE(entries[1].GameLevel);
   EXPECT_EQ(entries[1].Episode, 0);

@@ -58,8 +58,12 @@ std::string TMapListEntry::Reason() const {
     case TMapFault::CannotWrite:
       return "cannot be read";
   }
-  if (RefusedByGame()) return "over " + std::to_string(kMaxPlayerStarts) + " player starts";
+  if (RefusedByGame()) return "too many player starts for the game";
   return "";
+}
+
+std::string MapIdentity(const std::string& path) {
+  return Identity(fs::u8path(path)).u8string();
 }
 
 void CountStarts(const TMap& map, TMapListEntry& entry) {
@@ -91,8 +95,8 @@ struct TMapScan::TState {
   fs::directory_iterator listing;
   bool listingOpen = false;
   std::set<fs::path> seenFolders;
-  std::vector<std::pair<fs::path, fs::path>> found;  // user maps with their identities
-  std::vector<fs::path> userMaps;
+  std::vector<std::pair<fs::path, fs::path>> found;     // user maps with their identities
+  std::vector<std::pair<fs::path, fs::path>> userMaps;  // with their identities
   std::size_t nextUserMap = 0;
   // What was read, as it was when it was read.
   std::vector<std::pair<std::string, std::int64_t>> folderStamps;
@@ -220,7 +224,7 @@ struct TMapScan::TState {
                      [](const auto& a, const auto& b) { return ByName(a.first, b.first); });
     std::set<fs::path> seen = {Identity(root / fs::u8path(kWorkingMapFile))};
     for (const auto& [name, i] : named)
-      if (seen.insert(found[i].second).second) userMaps.push_back(found[i].first);
+      if (seen.insert(found[i].second).second) userMaps.push_back(found[i]);
     found.clear();
     phase = ReadUserMaps;
   }
@@ -230,10 +234,11 @@ struct TMapScan::TState {
       phase = Finished;
       return;
     }
-    const fs::path& path = userMaps[nextUserMap++];
+    const auto& [path, identity] = userMaps[nextUserMap++];
     TMapListEntry entry;
     entry.GameLevel = false;
     entry.Path = path.u8string();
+    entry.Identity = identity.u8string();
     entry.Name = ShownName(path, root);
     Stamp(entry.Path);
     TMap map;

@@ -17,17 +17,18 @@ namespace zk {
 
 struct TMapListEntry {
   bool GameLevel = true;
-  int Episode = 0;   // a level's, from 0
-  int Level = 0;     // a level's within its episode, from 0
-  std::string Path;  // a user map's full path
-  std::string Name;  // a level's "E1L1" with its name; a user map's path below the game folder
+  int Episode = 0;       // a level's, from 0
+  int Level = 0;         // a level's within its episode, from 0
+  std::string Path;      // a user map's full path
+  std::string Identity;  // a user map's MapIdentity
+  std::string Name;      // a level's "E1L1" with its name; a user map's path below the game folder
   TMapFault Fault = TMapFault::None;  // why the map cannot be read
   int Starts = 0;                     // player starts (tile 1405)
   int BotStarts = 0;                  // those the edit gives a bot, bots enough asked for
 
   bool Readable() const { return Fault == TMapFault::None; }
   bool RefusedByGame() const { return Readable() && Starts > kMaxPlayerStarts; }
-  // Why the map cannot be played, in a word or two; empty when it can.
+  // Why the map cannot be played, in a few words; empty when it can.
   std::string Reason() const;
 };
 
@@ -57,6 +58,10 @@ class TMapScan {
   struct TState;
   std::unique_ptr<TState> state_;
 };
+
+// A user map's file however its path reaches it (links, "..", letter case where the system
+// ignores it): the path itself when the system cannot say.
+std::string MapIdentity(const std::string& path);
 
 // The counts of a map read whole (Fault None).
 void CountStarts(const TMap& map, TMapListEntry& entry);

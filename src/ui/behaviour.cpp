@@ -59,6 +59,7 @@ void TForm1::ComboBox2Change(TControl*) {
 
 void TForm1::PageControl1Change(TControl*) {
   RefreshMapPage();
+  ShowMapList();
 }
 
 void TForm1::RadioButton1Click(TControl*) {

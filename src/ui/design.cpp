@@ -258,7 +258,9 @@ void TForm1::BuildWeaponsPage() {
 
 // The drawing is made when the page is shown (RefreshMapPage), never at start-up.
 void TForm1::BuildMapPage() {
-  PaintBox1 = TabSheet6->Add<TPaintBox>("PaintBox1", TBounds{8, 8, 386, 280});
+  // The maps to choose from above the chosen one's picture.
+  ListBox1 = TabSheet6->Add<TListBox>("ListBox1", TBounds{8, 8, 386, 82});
+  PaintBox1 = TabSheet6->Add<TPaintBox>("PaintBox1", TBounds{8, 96, 386, 192});
 }
 
 void TForm1::BuildNotesPage() {

@@ -1,5 +1,6 @@
 #include "ui/mainform.h"
 
+#include "gamedata/mapscan.h"
 #include "options/gamefiles.h"
 #include "platform/gamestart.h"
 #include "platform/sysutils.h"
@@ -64,6 +65,7 @@ void TForm1::BindEvents() {
   RadioButton1->OnClick = bind(&TForm1::RadioButton1Click);
   RadioButton2->OnClick = bind(&TForm1::RadioButton2Click);
   CSpinEdit1->OnChange = bind(&TForm1::CSpinEdit1Change);
+  ListBox1->OnChange = bind(&TForm1::ListBox1Change);
 }
 
 }  // namespace zk

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "launch/launchsequence.h"
@@ -16,6 +17,8 @@
 #include "widgets/dialogs.h"
 
 namespace zk {
+
+class TMapScan;
 
 // The most computer-driven players ("number of PP bots", CSpinEdit2): the game's 16 players
 // less the player.
@@ -67,6 +70,9 @@ class TForm1 : public TForm {
   void FollowExpanderChoice();
   // While the map page is shown, it draws the chosen level as the map edit will prepare it.
   void RefreshMapPage();
+  // While the map page is shown, its list holds the maps to choose from, read when the page is
+  // first shown and again after the game folder changed; the map choice is its pick.
+  void ShowMapList();
 
   // --- Handlers, as the design binds them. ---
   void CheckBox2Click(TControl* Sender);
@@ -84,6 +90,7 @@ class TForm1 : public TForm {
   void RadioButton1Click(TControl* Sender);
   void RadioButton2Click(TControl* Sender);
   void CSpinEdit1Change(TControl* Sender);
+  void ListBox1Change(TControl* Sender);
 
   // --- Controls, by their component names. ---
   TButton* Button5;
@@ -203,6 +210,7 @@ class TForm1 : public TForm {
   TMemo* Memo1;
 
   // Page "map".
+  TListBox* ListBox1;
   TPaintBox* PaintBox1;
 
  private:
@@ -223,6 +231,10 @@ class TForm1 : public TForm {
   IProcessRunner& runner_;
   bool terminateRequested_ = false;
   bool keepLastMatchFile_ = false;
+  // The map list: what is read of the game folder, while the map page has been shown.
+  std::unique_ptr<TMapScan> mapScan_;
+  bool ReadMapListOn();
+  void PickListedChoice();
   TRunProtocol runs_;
 };
 

@@ -255,6 +255,36 @@ void TComboBox::UserPick(int index) {
   Fire(OnChange);
 }
 
+TListBox::TListBox(TControl* parent, std::string name, TBounds bounds)
+    : TControl(TControlKind::ListBox, std::move(name), parent, bounds) {}
+
+void TListBox::SetItemIndex(int index) {
+  itemIndex_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
+  Changed();
+}
+
+std::string TListBox::Text() const {
+  return itemIndex_ < 0 ? std::string() : items_[static_cast<std::size_t>(itemIndex_)];
+}
+
+void TListBox::ClearItems() {
+  items_.clear();
+  itemIndex_ = -1;
+  Changed();
+}
+
+void TListBox::AddItems(const std::vector<std::string>& items) {
+  items_.insert(items_.end(), items.begin(), items.end());
+  Changed();
+}
+
+void TListBox::UserPick(int index) {
+  if (!Enabled() || index < 0 || index >= static_cast<int>(items_.size())) return;
+  const bool changed = index != itemIndex_;
+  SetItemIndex(index);
+  if (changed) Fire(OnChange);
+}
+
 TEdit::TEdit(TControl* parent, std::string name, TBounds bounds)
     : TControl(TControlKind::Edit, std::move(name), parent, bounds) {}
 
@@ -349,6 +379,22 @@ void TForm::Close() {
 
 void TForm::ProcessMessages() {
   if (formPeer_) formPeer_->ProcessMessages();
+}
+
+void TForm::SetIdleWork(std::function<bool()> work) {
+  idleWork_ = std::move(work);
+  ++idleGeneration_;
+  if (formPeer_) formPeer_->IdleWorkChanged();
+}
+
+void TForm::RunIdleWork() {
+  if (!idleWork_) return;
+  // A copy runs: the work may set other work, which replaces the function under way.
+  const std::function<bool()> work = idleWork_;
+  const unsigned generation = idleGeneration_;
+  bool more = false;
+  RunEvent([&] { more = work(); });
+  if (!more && generation == idleGeneration_) SetIdleWork(nullptr);
 }
 
 void TForm::UserStepPage(int direction) {

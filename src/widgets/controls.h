@@ -77,6 +77,7 @@ enum class TControlKind {
   Button,
   StatusBar,
   PaintBox,
+  ListBox,
 };
 
 // A control: its kind, its component name, its parent (which owns it), its place in the
@@ -269,6 +270,28 @@ class TComboBox : public TControl {
   int itemIndex_;
 };
 
+// A list shown open, to pick from; it grows by appending, as its items are read. Up and Down
+// step the pick (the backend's list does it, and reports each step as a pick).
+class TListBox : public TControl {
+ public:
+  TListBox(TControl* parent, std::string name, TBounds bounds);
+  const std::vector<std::string>& Items() const { return items_; }
+  int ItemIndex() const { return itemIndex_; }           // -1 when nothing is picked
+  void SetItemIndex(int index);                          // out of range: nothing picked
+  std::string Text() const;                              // the picked item's text, or empty
+  void ClearItems();                                     // nothing picked afterwards
+  void AddItems(const std::vector<std::string>& items);  // the pick stays
+  TNotifyEvent OnChange;
+
+  // A user's pick: a click on an item, or Up and Down from the pick. The change event runs when
+  // the pick changed.
+  void UserPick(int index);
+
+ private:
+  std::vector<std::string> items_;
+  int itemIndex_ = -1;
+};
+
 class TEdit : public TControl {
  public:
   TEdit(TControl* parent, std::string name, TBounds bounds);
@@ -371,6 +394,8 @@ class IFormPeer : public IControlPeer {
   virtual void Close() = 0;
   // Lets the window process its pending events (paint, input, timers).
   virtual void ProcessMessages() = 0;
+  // The form has work to do between events (RunIdleWork), or has none any more.
+  virtual void IdleWorkChanged() {}
 };
 
 // The window: a fixed client area, centred on the desktop at start, with close and minimise
@@ -404,11 +429,22 @@ class TForm : public TControl {
   void RunEvent(const std::function<void()>& event);
   std::function<void(const std::exception_ptr&)> OnException;
 
+  // Work done a slice at a time while the window waits for the user: the backend runs the work
+  // again and again, with the window's events handled between, until it answers false. Setting
+  // other work replaces it; an empty function stops it.
+  void SetIdleWork(std::function<bool()> work);
+  bool HasIdleWork() const { return static_cast<bool>(idleWork_); }
+  // One slice (the backend calls it; tests do too). Its exception goes where an event's goes,
+  // and ends the work.
+  void RunIdleWork();
+
   IFormPeer* FormPeer() const { return formPeer_; }
   void SetFormPeer(IFormPeer* peer);
 
  private:
   IFormPeer* formPeer_ = nullptr;
+  std::function<bool()> idleWork_;
+  unsigned idleGeneration_ = 0;
 };
 
 }  // namespace zk

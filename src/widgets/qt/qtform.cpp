@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -282,6 +283,32 @@ class TComboBoxPeer : public TPeer {
   std::vector<std::string> items_;
 };
 
+// A list shown open; items read later are appended to it, not the whole list made again.
+class TListBoxPeer : public TPeer {
+ public:
+  TListBoxPeer(TListBox& model, QListWidget* widget) : TPeer(model, widget), model_(model) {}
+
+ private:
+  void SyncOwn() override {
+    auto* list = static_cast<QListWidget*>(widget_);
+    const std::vector<std::string>& items = model_.Items();
+    const bool grown =
+        items_.size() <= items.size() && std::equal(items_.begin(), items_.end(), items.begin());
+    if (!grown) {
+      list->clear();
+      items_.clear();
+    }
+    QStringList added;
+    for (std::size_t i = items_.size(); i < items.size(); ++i) added << Q(items[i]);
+    list->addItems(added);
+    items_ = items;
+    list->setCurrentRow(model_.ItemIndex());
+    if (QListWidgetItem* current = list->currentItem()) list->scrollToItem(current);
+  }
+  TListBox& model_;
+  std::vector<std::string> items_;
+};
+
 class TEditPeer : public TPeer {
  public:
   TEditPeer(TEdit& model, QLineEdit* widget) : TPeer(model, widget), model_(model) {}
@@ -416,7 +443,10 @@ class TStatusBarPeer : public TPeer {
 // The window: a fixed client area, its caption the title.
 class TFormPeer : public IFormPeer {
  public:
-  TFormPeer(TForm& form, QWidget* window) : form_(form), window_(window) {}
+  TFormPeer(TForm& form, QWidget* window) : form_(form), window_(window) {
+    idle_.setInterval(0);
+    QObject::connect(&idle_, &QTimer::timeout, window, [this] { form_.RunIdleWork(); });
+  }
   void Sync() override {
     window_->setWindowTitle(Q(form_.Caption()));
     window_->setFixedSize(form_.Bounds().Width, form_.Bounds().Height);
@@ -426,10 +456,18 @@ class TFormPeer : public IFormPeer {
     QTimer::singleShot(0, window_, [window = window_] { window->close(); });
   }
   void ProcessMessages() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+  void IdleWorkChanged() override {
+    if (!form_.HasIdleWork())
+      idle_.stop();
+    else if (!idle_.isActive())
+      idle_.start();
+  }
 
  private:
   TForm& form_;
   QWidget* window_;
+  // Of interval 0: it times out whenever no event waits, so the window answers between slices.
+  QTimer idle_;
 };
 
 // Tab, Shift+Tab, Ctrl+Tab and Ctrl+Shift+Tab anywhere in the window go to `onTab`; Qt's own
@@ -578,6 +616,18 @@ void TQtForm::TImpl::Realise(TControl& control, QWidget* parent) {
     case TControlKind::PaintBox: {
       auto* box = new TQtPaintBox(static_cast<TPaintBox&>(control), parent);
       adopt(box, std::make_unique<TPaintBoxPeer>(control, box));
+      break;
+    }
+    case TControlKind::ListBox: {
+      auto& model = static_cast<TListBox&>(control);
+      auto* list = new QListWidget(parent);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      // As the common control's list: a line too long for it is cut, not scrolled to.
+      list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      adopt(list, std::make_unique<TListBoxPeer>(model, list));
+      // A click or an arrow key; a change from code comes while the peer blocks the signals.
+      QObject::connect(list, &QListWidget::currentRowChanged, list,
+                       [this, &model, peer](int row) { User(peer, [&] { model.UserPick(row); }); });
       break;
     }
     case TControlKind::StatusBar: {

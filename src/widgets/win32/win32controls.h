@@ -1,7 +1,7 @@
 #pragma once
 // The peer of each control kind in the Win32 backend, on the common controls. The files:
 // win32buttons.cpp (button, check box, radio button), win32values.cpp (track bar, spin edit,
-// combo box), win32texts.cpp (label, edit, memo, status bar), win32containers.cpp (page
+// combo box, list box), win32texts.cpp (label, edit, memo, status bar), win32containers.cpp (page
 // control, page, group box), win32paintbox.cpp (the paint box and its drawing).
 
 #include <memory>
@@ -120,6 +120,19 @@ class TComboBoxPeer : public TPeerOf<TComboBox> {
  private:
   void SyncOwn() override;
   std::vector<std::string> shownItems_;  // what the list holds now
+};
+
+// A list shown open; items read later are appended to it, not the whole list made again.
+class TListBoxPeer : public TWin32Peer {
+ public:
+  TListBoxPeer(TWin32Host& host, TListBox& model) : TWin32Peer(host, model), model_(model) {}
+  void Create(HWND parent) override;
+  bool Command(WORD code) override;
+
+ private:
+  void SyncOwn() override;
+  TListBox& model_;
+  std::vector<std::string> shownItems_;
 };
 
 // Sizes itself to its caption: only its place is given.

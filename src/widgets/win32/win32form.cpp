@@ -25,6 +25,9 @@ constexpr DWORD kFormStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 // Posted to the form once it shows: realise the next page that waits.
 constexpr UINT kRealiseWaitingPage = WM_APP + 1;
+// The form's work between events runs at its ticks: WM_TIMER comes only when no other message
+// waits, so the window answers between slices.
+constexpr UINT_PTR kIdleWorkTimer = 1;
 
 // The window itself: its caption, its enabled state, a close posted as its close box does.
 class TFormPeer : public IFormPeer {
@@ -37,6 +40,12 @@ class TFormPeer : public IFormPeer {
   }
   void Close() override { PostMessageW(window_, WM_CLOSE, 0, 0); }
   void ProcessMessages() override { processMessages_(); }
+  void IdleWorkChanged() override {
+    if (form_.HasIdleWork())
+      SetTimer(window_, kIdleWorkTimer, USER_TIMER_MINIMUM, nullptr);
+    else
+      KillTimer(window_, kIdleWorkTimer);
+  }
 
  private:
   TForm& form_;
@@ -78,6 +87,8 @@ std::unique_ptr<TWin32Peer> MakePeer(TWin32Host& host, TControl& control) {
       return std::make_unique<TStatusBarPeer>(host, static_cast<TStatusBar&>(control));
     case TControlKind::PaintBox:
       return std::make_unique<TPaintBoxPeer>(host, static_cast<TPaintBox&>(control));
+    case TControlKind::ListBox:
+      return std::make_unique<TListBoxPeer>(host, static_cast<TListBox&>(control));
     case TControlKind::Form:
       break;
   }
@@ -335,6 +346,10 @@ LRESULT CALLBACK TWin32Form::TImpl::FormProc(HWND hwnd, UINT message, WPARAM wPa
       return TRUE;
     case WM_DPICHANGED:
       impl->ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_TIMER:
+      if (wParam != kIdleWorkTimer) return DefWindowProcW(hwnd, message, wParam, lParam);
+      impl->form.RunIdleWork();
       return 0;
     case kRealiseWaitingPage:
       if (!impl->waitingPages.empty()) {

@@ -1,7 +1,9 @@
 // The controls that hold a value: the track bar (it reports a move to its parent as WM_HSCROLL),
 // the spin edit (an edit beside an up-down control, whose UDN_DELTAPOS steps the model) and the
-// drop-down list (CBN_SELCHANGE on a user's pick only, never on CB_SETCURSEL).
+// drop-down list (CBN_SELCHANGE on a user's pick only, never on CB_SETCURSEL) and the open list
+// (LBN_SELCHANGE likewise, for a click and for the arrow keys).
 
+#include <algorithm>
 #include <string>
 
 #include "platform/wide.h"
@@ -130,6 +132,32 @@ void TComboBoxPeer::SyncOwn() {
   }
   SendMessageW(window_, CB_SETCURSEL, static_cast<WPARAM>(model_.ItemIndex()), 0);
   SendMessageW(window_, CB_SETMINVISIBLE, static_cast<WPARAM>(model_.DropDownCount), 0);
+}
+
+void TListBoxPeer::Create(HWND parent) {
+  window_ =
+      CreateChild(L"LISTBOX", L"", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                  parent, WS_EX_CLIENTEDGE);
+}
+
+bool TListBoxPeer::Command(WORD code) {
+  if (code != LBN_SELCHANGE) return false;
+  model_.UserPick(static_cast<int>(SendMessageW(window_, LB_GETCURSEL, 0, 0)));
+  return true;
+}
+
+void TListBoxPeer::SyncOwn() {
+  const std::vector<std::string>& items = model_.Items();
+  const bool grown = shownItems_.size() <= items.size() &&
+                     std::equal(shownItems_.begin(), shownItems_.end(), items.begin());
+  if (!grown) {
+    SendMessageW(window_, LB_RESETCONTENT, 0, 0);
+    shownItems_.clear();
+  }
+  for (std::size_t i = shownItems_.size(); i < items.size(); ++i)
+    SendMessageW(window_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(items[i]).c_str()));
+  shownItems_ = items;
+  SendMessageW(window_, LB_SETCURSEL, static_cast<WPARAM>(model_.ItemIndex()), 0);
 }
 
 }  // namespace zk::win32
