@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QSpinBox>
@@ -38,6 +39,10 @@ class TQtDriver : public IBackendDriver {
         return static_cast<QAbstractButton*>(w)->isChecked() ? "checked" : "unchecked";
       case TControlKind::ComboBox:
         return static_cast<QComboBox*>(w)->currentText().toStdString();
+      case TControlKind::ListBox: {
+        const QListWidgetItem* item = static_cast<QListWidget*>(w)->currentItem();
+        return item ? item->text().toStdString() : std::string();
+      }
       case TControlKind::TrackBar:
         return std::to_string(static_cast<QSlider*>(w)->value());
       case TControlKind::SpinEdit:

@@ -1,5 +1,8 @@
 #include "support/backend_checks.h"
 
+#include <chrono>
+#include <thread>
+
 namespace zk::test {
 
 TCheckForm::TCheckForm() : TForm("Checks", 409, 385, "Backend checks") {
@@ -19,6 +22,7 @@ TCheckForm::TCheckForm() : TForm("Checks", 409, 385, "Backend checks") {
   Notes = Page2->Add<TMemo>("Notes", TBounds{8, 40, 200, 60},
                             std::vector<std::string>{"first line", "second line"});
   Box = Page2->Add<TPaintBox>("Box", TBounds{220, 40, 100, 100});
+  List = Page2->Add<TListBox>("List", TBounds{8, 110, 200, 60});
   Narrow = Add<TButton>("Narrow", TBounds{216, 328, 193, 38}, "narrow");
   Wide = Add<TButton>("Wide", TBounds{0, 328, 409, 38}, "WIDE");
   Status = Add<TStatusBar>("Status", TBounds{0, 366, 409, 19});
@@ -29,7 +33,7 @@ TCheckForm::TCheckForm() : TForm("Checks", 409, 385, "Backend checks") {
 
   const auto record = [this](TControl* sender) { events.push_back(sender->Name()); };
   Check->OnClick = Radio1->OnClick = Radio2->OnClick = record;
-  Combo->OnChange = Spin->OnChange = Pages->OnChange = record;
+  Combo->OnChange = Spin->OnChange = Pages->OnChange = List->OnChange = record;
   Wide->OnClick = Narrow->OnClick = record;
 }
 
@@ -233,6 +237,59 @@ void Drawing(TCheckForm& f, IBackendDriver& d) {
   EXPECT_EQ(d.PixelAt(*f.Box, 80, 80), 0x000000u) << "painted again";
 }
 
+// Items added later keep the pick; Up and Down step it as the user's pick, each with its event,
+// and stop at the ends; a pick from code fires nothing.
+void ListBox(TCheckForm& f, IBackendDriver& d) {
+  f.Pages->SetActivePageIndex(1);
+  f.List->AddItems({"E1L1", "dm.map"});
+  f.List->SetItemIndex(0);
+  EXPECT_EQ(d.Shown(*f.List), "E1L1");
+  f.List->AddItems({"ctf.map"});
+  EXPECT_EQ(d.Shown(*f.List), "E1L1");
+  EXPECT_TRUE(f.events.empty());
+  d.PressKey(*f.List, TKey::Down);
+  EXPECT_EQ(f.List->ItemIndex(), 1);
+  d.PressKey(*f.List, TKey::Down);
+  d.PressKey(*f.List, TKey::Down);
+  EXPECT_EQ(f.List->ItemIndex(), 2);
+  EXPECT_EQ(d.Shown(*f.List), "ctf.map");
+  d.PressKey(*f.List, TKey::Up);
+  EXPECT_EQ(d.Shown(*f.List), "dm.map");
+  EXPECT_EQ(f.events, TEvents(3, "List"));
+  f.List->ClearItems();
+  f.List->AddItems({"other.map"});
+  EXPECT_EQ(d.Shown(*f.List), "");
+}
+
+// Lets the window handle its events for up to two seconds, until done says so.
+template <typename Done>
+void HandleEventsUntil(TForm& form, Done done) {
+  for (int i = 0; i < 400 && !done(); ++i) {
+    form.ProcessMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+// Work between events runs a slice at a time, to its end, and the window's events are handled
+// between the slices.
+void WorkBetweenEvents(TCheckForm& f, IBackendDriver& d) {
+  int slices = 0;
+  f.SetIdleWork([&] { return ++slices < 5; });
+  HandleEventsUntil(f, [&] { return !f.HasIdleWork(); });
+  EXPECT_EQ(slices, 5);
+  EXPECT_FALSE(f.HasIdleWork());
+
+  f.SetIdleWork([&] { return ++slices > 0; });  // without an end
+  d.Click(*f.Wide);
+  HandleEventsUntil(f, [&] { return slices > 10; });
+  EXPECT_EQ(f.events, TEvents{"Wide"});
+  EXPECT_GT(slices, 10);
+  f.SetIdleWork(nullptr);
+  const int stopped = slices;
+  HandleEventsUntil(f, [] { return false; });
+  EXPECT_EQ(slices, stopped);
+}
+
 }  // namespace
 
 const std::vector<TBackendCheck>& BackendChecks() {
@@ -250,6 +307,8 @@ const std::vector<TBackendCheck>& BackendChecks() {
       {"CtrlTab", CtrlTab},
       {"Stacking", Stacking},
       {"Drawing", Drawing},
+      {"ListBox", ListBox},
+      {"WorkBetweenEvents", WorkBetweenEvents},
   };
   return checks;
 }

@@ -36,6 +36,7 @@ struct TCheckForm : TForm {
   TTrackBar* Bar;
   TMemo* Notes;
   TPaintBox* Box;
+  TListBox* List;
   TButton* Narrow;
   TButton* Wide;  // over Narrow
   TStatusBar* Status;

@@ -28,6 +28,11 @@ std::string TextOf(HWND window) {
 class TWin32Driver : public IBackendDriver {
  public:
   explicit TWin32Driver(TForm& form) : form_(form), view_(form) {
+    // The window of the row before ended the thread's message loop on its way out (as the
+    // program's own window does); that quit would come before any timer's tick.
+    MSG quit;
+    while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
     HDC screen = GetDC(nullptr);
     dpi_ = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
@@ -48,6 +53,15 @@ class TWin32Driver : public IBackendDriver {
                           L'\0');
         text.resize(static_cast<std::size_t>(
             SendMessageW(w, CB_GETLBTEXT, pick, reinterpret_cast<LPARAM>(text.data()))));
+        return win32::Narrow(text);
+      }
+      case TControlKind::ListBox: {
+        const LRESULT pick = SendMessageW(w, LB_GETCURSEL, 0, 0);
+        if (pick == LB_ERR) return {};
+        std::wstring text(static_cast<std::size_t>(SendMessageW(w, LB_GETTEXTLEN, pick, 0)) + 1,
+                          L'\0');
+        text.resize(static_cast<std::size_t>(
+            SendMessageW(w, LB_GETTEXT, pick, reinterpret_cast<LPARAM>(text.data()))));
         return win32::Narrow(text);
       }
       case TControlKind::TrackBar:

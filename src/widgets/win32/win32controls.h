@@ -123,16 +123,15 @@ class TComboBoxPeer : public TPeerOf<TComboBox> {
 };
 
 // A list shown open; items read later are appended to it, not the whole list made again.
-class TListBoxPeer : public TWin32Peer {
+class TListBoxPeer : public TPeerOf<TListBox> {
  public:
-  TListBoxPeer(TWin32Host& host, TListBox& model) : TWin32Peer(host, model), model_(model) {}
+  using TPeerOf::TPeerOf;
   void Create(HWND parent) override;
   bool Command(WORD code) override;
 
  private:
   void SyncOwn() override;
-  TListBox& model_;
-  std::vector<std::string> shownItems_;
+  std::vector<std::string> shownItems_;  // what the list holds now
 };
 
 // Sizes itself to its caption: only its place is given.
