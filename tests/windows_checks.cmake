@@ -45,6 +45,12 @@ if(ZK_WINE AND ZK_XVFB_RUN AND ZK_XDOTOOL)
             $<TARGET_FILE:zebkin-setup> $<TARGET_FILE:zk-standin-win> $<TARGET_FILE:zk-demo>
             ${CMAKE_CURRENT_BINARY_DIR}/win32-match ${CMAKE_BINARY_DIR}/wineprefix)
   set_tests_properties(windows.match_remembered PROPERTIES TIMEOUT 200 RUN_SERIAL TRUE LABELS e2e)
+  # The map page's list: a user map picked with the keyboard reaches the game.
+  add_test(NAME windows.map_list
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/xvfb-wine/win32_map_list.sh
+            $<TARGET_FILE:zebkin-setup> $<TARGET_FILE:zk-standin-win> $<TARGET_FILE:zk-demo>
+            ${CMAKE_CURRENT_BINARY_DIR}/win32-map-list ${CMAKE_BINARY_DIR}/wineprefix)
+  set_tests_properties(windows.map_list PROPERTIES TIMEOUT 200 RUN_SERIAL TRUE LABELS e2e)
   # The real engine's Windows build started by the launcher; skipped where it is not beside the
   # project.
   set(ZK_ENGINE_DIR ${PROJECT_SOURCE_DIR}/../shared/engine CACHE PATH

@@ -308,3 +308,32 @@ check_match_map() {
     fail "the game's map has $edited_bots bots among $edited_sprites sprites; E3L4 has" \
       "$sprites sprites and 5 bots were asked for"
 }
+
+# Lays out a user map of the demo game folder $1: its level $2 (e.g. E2L5) taken out of its
+# archive as maps/Mine.MAP.
+add_user_map() {
+  mkdir -p "$1/maps"
+  grp_entry "$1/Duke3D.grp" "$2.MAP" "$1/maps/Mine.MAP" || fail "the archive has no $2.MAP"
+}
+
+# In launcher window $1 at 96 dpi, showing the map page: a click on the list's first entry gives
+# it the keyboard, End picks the last entry (the list is read in well under $2 tenths of a
+# second, which the check waits first).
+pick_last_listed_map() {
+  sleep "$(($2 / 10)).$(($2 % 10))"
+  xdotool mousemove --window "$1" 60 44 click 1
+  sleep 0.3
+  xdotool key End
+  sleep 0.5
+}
+
+# Checks that map $2, which the game was given, is map $1 with 3 bots added.
+check_map_with_bots() {
+  local sectors walls sprites bots edited_sectors edited_walls edited_sprites edited_bots
+  read -r sectors walls sprites bots < <(map_counts "$1" 3586)
+  read -r edited_sectors edited_walls edited_sprites edited_bots < <(map_counts "$2" 3586)
+  [ "$edited_sectors $edited_walls" = "$sectors $walls" ] ||
+    fail "the game's map has $edited_sectors sectors and $edited_walls walls;" \
+      "$1 has $sectors and $walls"
+  [ "$edited_bots" = $((bots + 3)) ] || fail "the game's map has $edited_bots bots, not 3"
+}
