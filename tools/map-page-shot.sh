@@ -3,8 +3,10 @@
 # prints what the page says:
 #
 #   bash tools/map-page-shot.sh MAP_FILE [BOTS] [OUT.png]
-#   bash tools/map-page-shot.sh GAME_FOLDER [EnLm] [BOTS] [OUT.png]
+#   bash tools/map-page-shot.sh GAME_FOLDER [EnLm | MAP_IN_FOLDER] [BOTS] [OUT.png]
 #
+# MAP_IN_FOLDER is a user map's path below the game folder (maps/dm.map): the page's list then
+# shows it picked among the folder's levels and maps.
 # A game folder is only read: the launcher is placed in a folder of links to its files under
 # build/map-page-shot/, so nothing is written beside the game. A map file is shown as a user
 # map in the demo game folder. The picture goes to build/map-page.png unless OUT.png is given.
@@ -26,6 +28,10 @@ if [ -d "$source" ]; then
   level=E1L1
   if [[ ${1:-} =~ ^[Ee][0-9]+[Ll][0-9]+$ ]]; then level=$1; shift; fi
   choice=(--level "$level")
+  if [[ ${1:-} == *.[Mm][Aa][Pp] && -f "$source/$1" ]]; then
+    choice=(--map "$work/Duke3D/$1")
+    shift
+  fi
 else
   ./build/tools/zk-demo --standin build/tools/zk-standin "$work/Duke3D" >/dev/null
   choice=(--map "$source")

@@ -103,6 +103,8 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   form.PageControl1->UserSelectPage(form.PageControl1->IndexOf(form.TabSheet6));
+  // The page's list of maps, read to its end as the window reads it between events.
+  while (form.HasIdleWork()) form.RunIdleWork();
   QApplication::processEvents();
 
   // The title and the summary; the bots' numbers beside their starts are left out.
