@@ -18,6 +18,7 @@ constexpr auto kSlice = std::chrono::milliseconds(20);
 
 std::vector<std::vector<std::string>> AllLevelNames() {
   std::vector<std::vector<std::string>> names;
+  names.reserve(EpisodeNames().size());
   for (int episode = 0; episode < static_cast<int>(EpisodeNames().size()); ++episode)
     names.push_back(LevelNames(episode));
   return names;

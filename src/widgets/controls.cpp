@@ -204,33 +204,40 @@ void TRadioButton::UserClick() {
   Fire(OnClick);
 }
 
-TComboBox::TComboBox(TControl* parent, std::string name, TBounds bounds,
+TItemList::TItemList(TControlKind kind, TControl* parent, std::string name, TBounds bounds,
                      std::vector<std::string> items, int itemIndex)
-    : TControl(TControlKind::ComboBox, std::move(name), parent, bounds),
-      items_(std::move(items)),
-      itemIndex_(-1) {
+    : TControl(kind, std::move(name), parent, bounds), items_(std::move(items)) {
   if (itemIndex >= 0 && itemIndex < static_cast<int>(items_.size())) itemIndex_ = itemIndex;
 }
 
-void TComboBox::SetItemIndex(int index) {
+void TItemList::SetItemIndex(int index) {
   itemIndex_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
   Changed();
 }
 
-std::string TComboBox::Text() const {
+std::string TItemList::Text() const {
   return itemIndex_ < 0 ? std::string() : items_[static_cast<std::size_t>(itemIndex_)];
 }
 
-void TComboBox::ClearItems() {
+void TItemList::ClearItems() {
   items_.clear();
   itemIndex_ = -1;
   Changed();
 }
 
-void TComboBox::AddItems(const std::vector<std::string>& items) {
+void TItemList::AddItems(const std::vector<std::string>& items) {
   items_.insert(items_.end(), items.begin(), items.end());
   Changed();
 }
+
+bool TItemList::Pickable(int index) const {
+  return Enabled() && index >= 0 && index < static_cast<int>(items_.size());
+}
+
+TComboBox::TComboBox(TControl* parent, std::string name, TBounds bounds,
+                     std::vector<std::string> items, int itemIndex)
+    : TItemList(TControlKind::ComboBox, parent, std::move(name), bounds, std::move(items),
+                itemIndex) {}
 
 void TComboBox::InsertItem(int index, const std::string& item) {
   index = std::clamp(index, 0, static_cast<int>(items_.size()));
@@ -250,39 +257,18 @@ void TComboBox::DeleteItem(int index) {
 }
 
 void TComboBox::UserPick(int index) {
-  if (!Enabled() || index < 0 || index >= static_cast<int>(items_.size())) return;
+  if (!Pickable(index)) return;
   SetItemIndex(index);
   Fire(OnChange);
 }
 
 TListBox::TListBox(TControl* parent, std::string name, TBounds bounds)
-    : TControl(TControlKind::ListBox, std::move(name), parent, bounds) {}
-
-void TListBox::SetItemIndex(int index) {
-  itemIndex_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
-  Changed();
-}
-
-std::string TListBox::Text() const {
-  return itemIndex_ < 0 ? std::string() : items_[static_cast<std::size_t>(itemIndex_)];
-}
-
-void TListBox::ClearItems() {
-  items_.clear();
-  itemIndex_ = -1;
-  Changed();
-}
-
-void TListBox::AddItems(const std::vector<std::string>& items) {
-  items_.insert(items_.end(), items.begin(), items.end());
-  Changed();
-}
+    : TItemList(TControlKind::ListBox, parent, std::move(name), bounds, {}, -1) {}
 
 void TListBox::UserPick(int index) {
-  if (!Enabled() || index < 0 || index >= static_cast<int>(items_.size())) return;
-  const bool changed = index != itemIndex_;
+  if (!Pickable(index) || index == itemIndex_) return;
   SetItemIndex(index);
-  if (changed) Fire(OnChange);
+  Fire(OnChange);
 }
 
 TEdit::TEdit(TControl* parent, std::string name, TBounds bounds)

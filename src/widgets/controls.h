@@ -246,50 +246,49 @@ class TRadioButton : public TControl {
   bool checked_;
 };
 
-// A pick-only drop-down list. Its change event runs on a user's pick, never when code changes
-// the items or the selection.
-class TComboBox : public TControl {
+// What the two lists share: their items and the one picked. Their change event runs on a
+// user's pick, never when code changes the items or the pick.
+class TItemList : public TControl {
  public:
-  TComboBox(TControl* parent, std::string name, TBounds bounds, std::vector<std::string> items,
-            int itemIndex);
-  const std::vector<std::string>& Items() const { return items_; }
-  int ItemIndex() const { return itemIndex_; }  // -1 when nothing is picked
-  void SetItemIndex(int index);                 // out of range: nothing picked
-  std::string Text() const;                     // the picked item's text, or empty
-  void ClearItems();                            // nothing picked afterwards
-  void AddItems(const std::vector<std::string>& items);
-  void InsertItem(int index, const std::string& item);  // the pick stays on its item
-  void DeleteItem(int index);                           // a deleted pick leaves none
-  int DropDownCount = 8;
-  TNotifyEvent OnChange;
-
-  void UserPick(int index);
-
- private:
-  std::vector<std::string> items_;
-  int itemIndex_;
-};
-
-// A list shown open, to pick from; it grows by appending, as its items are read. Up and Down
-// step the pick (the backend's list does it, and reports each step as a pick).
-class TListBox : public TControl {
- public:
-  TListBox(TControl* parent, std::string name, TBounds bounds);
   const std::vector<std::string>& Items() const { return items_; }
   int ItemIndex() const { return itemIndex_; }           // -1 when nothing is picked
   void SetItemIndex(int index);                          // out of range: nothing picked
   std::string Text() const;                              // the picked item's text, or empty
   void ClearItems();                                     // nothing picked afterwards
-  void AddItems(const std::vector<std::string>& items);  // the pick stays
+  void AddItems(const std::vector<std::string>& items);  // the pick stays on its item
   TNotifyEvent OnChange;
+
+ protected:
+  TItemList(TControlKind kind, TControl* parent, std::string name, TBounds bounds,
+            std::vector<std::string> items, int itemIndex);
+  // Whether index is an item a user's pick may take now.
+  bool Pickable(int index) const;
+
+  std::vector<std::string> items_;
+  int itemIndex_ = -1;
+};
+
+// A pick-only drop-down list.
+class TComboBox : public TItemList {
+ public:
+  TComboBox(TControl* parent, std::string name, TBounds bounds, std::vector<std::string> items,
+            int itemIndex);
+  void InsertItem(int index, const std::string& item);  // the pick stays on its item
+  void DeleteItem(int index);                           // a deleted pick leaves none
+  int DropDownCount = 8;
+
+  void UserPick(int index);
+};
+
+// A list shown open, to pick from; it grows by appending, as its items are read. Up and Down
+// step the pick (the backend's list does it, and reports each step as a pick).
+class TListBox : public TItemList {
+ public:
+  TListBox(TControl* parent, std::string name, TBounds bounds);
 
   // A user's pick: a click on an item, or Up and Down from the pick. The change event runs when
   // the pick changed.
   void UserPick(int index);
-
- private:
-  std::vector<std::string> items_;
-  int itemIndex_ = -1;
 };
 
 class TEdit : public TControl {

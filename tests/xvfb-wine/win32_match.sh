@@ -18,9 +18,7 @@ fi
 launcher=$2 standin=$3 demotool=$4 work=$5
 game="$work/Duke3D"
 wine_ready
-wine "$demotool" --highres --standin "$(windows_path "$standin")" "$(windows_path "$game")" \
-  >/dev/null || fail "the demo tool could not lay out $game"
-cp "$launcher" "$game/zebkin/zebkin-setup.exe"
+wine_demo_folder "$game" "$demotool" "$standin" "$launcher"
 record="$work/record"
 export ZK_STANDIN_RECORD="$record"
 

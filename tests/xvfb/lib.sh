@@ -171,6 +171,14 @@ wine_ready() {
   wineboot -i >/dev/null 2>&1 || fail "wineboot could not prepare the prefix $WINEPREFIX"
 }
 
+# Lays out the demo game folder $1 with the Windows demo tool $2 under wine, the Windows stand-in
+# $3 as its eDuke32.exe and the Windows launcher $4 in its add-on's folder.
+wine_demo_folder() {
+  wine "$2" --highres --standin "$(windows_path "$3")" "$(windows_path "$1")" >/dev/null ||
+    fail "the demo tool could not lay out $1"
+  cp "$4" "$1/zebkin/zebkin-setup.exe"
+}
+
 # An absolute Linux path as wine shows it to a Windows program: the Linux root is drive Z:.
 windows_path() { echo "Z:$(echo "$1" | tr / '\\')"; }
 
