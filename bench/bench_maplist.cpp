@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_main.h"
 #include "gamedata/mapscan.h"
 #include "mapview/mapdrawing.h"
 #include "support/files.h"
@@ -198,17 +199,5 @@ BENCHMARK(BM_PaintLargestRealMap)
 #endif
 
 int main(int argc, char** argv) {
-#ifdef ZK_BENCH_QT
-  // Painting needs an application object; no window is shown.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-#endif
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  GameDir();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::error_code ignored;
-  if (!GameDir().empty()) fs::remove_all(GameDir(), ignored);
-  return 0;
+  return zk::test::RunMapBenchmarks(argc, argv, GameDir);
 }

@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 
+#include "bench_main.h"
 #include "gamedata/mapprep.h"
 #include "mapview/mapdrawing.h"
 #include "support/files.h"
@@ -162,17 +163,5 @@ BENCHMARK(BM_LayOutOnly)
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef ZK_BENCH_QT
-  // Painting needs an application object; no window is shown.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-#endif
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  GameDir();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::error_code error;
-  std::filesystem::remove_all(GameDir(), error);
-  return 0;
+  return zk::test::RunMapBenchmarks(argc, argv, GameDir);
 }
