@@ -11,6 +11,7 @@
 #include "options/gamefiles.h"
 #include "platform/files.h"
 #include "platform/filestate.h"
+#include "platform/sysutils.h"
 
 namespace zk {
 
@@ -21,14 +22,8 @@ namespace {
 // The game folder itself is level 0: its maps, those one folder below and two folders below.
 constexpr int kDeepestFolder = 2;
 
-std::string Lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 bool IsMapName(const fs::path& path) {
-  return Lower(path.extension().u8string()) == ".map";
+  return AnsiUpperCase(path.extension().u8string()) == ".MAP";
 }
 
 // The same file or folder however it is reached (links, "..", letter case on Windows); the
@@ -162,7 +157,10 @@ struct TMapScan::TState {
 
   void StartWalk() { folders.push_back(root); }
 
-  static bool ByName(const std::string& a, const std::string& b) { return Lower(a) < Lower(b); }
+  // As the lists of names the launcher shows are sorted: by the locale, ignoring letter case.
+  static bool ByName(const std::string& a, const std::string& b) {
+    return AnsiCompareText(a, b) < 0;
+  }
 
   void WalkOn() {
     std::error_code error;

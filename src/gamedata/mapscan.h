@@ -47,8 +47,8 @@ class TMapScan {
   // everything is read.
   bool Step(TClock::time_point deadline);
   bool Done() const;
-  // What is read so far: the levels in their order, then the user maps by their paths, ignoring
-  // letter case. Entries are only ever appended.
+  // What is read so far: the levels in their order, then the user maps by their paths as
+  // AnsiCompareText orders them. Entries are only ever appended.
   const std::vector<TMapListEntry>& Entries() const;
   // Whether what was read has changed since: a folder listed (a map added, removed or renamed),
   // the archive or a map read. A few thousand looks at the file system, no reading.

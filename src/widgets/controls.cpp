@@ -234,6 +234,13 @@ bool TItemList::Pickable(int index) const {
   return Enabled() && index >= 0 && index < static_cast<int>(items_.size());
 }
 
+std::size_t KeptItems(const std::vector<std::string>& shown,
+                      const std::vector<std::string>& items) {
+  const bool grown =
+      shown.size() <= items.size() && std::equal(shown.begin(), shown.end(), items.begin());
+  return grown ? shown.size() : 0;
+}
+
 TComboBox::TComboBox(TControl* parent, std::string name, TBounds bounds,
                      std::vector<std::string> items, int itemIndex)
     : TItemList(TControlKind::ComboBox, parent, std::move(name), bounds, std::move(items),

@@ -268,6 +268,10 @@ class TItemList : public TControl {
   int itemIndex_ = -1;
 };
 
+// How many of the items a backend's list shows (`shown`) stay when the model holds `items`: all
+// of them when the list only grew, so that only the new ones are added; none otherwise.
+std::size_t KeptItems(const std::vector<std::string>& shown, const std::vector<std::string>& items);
+
 // A pick-only drop-down list.
 class TComboBox : public TItemList {
  public:

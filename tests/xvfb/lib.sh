@@ -305,16 +305,13 @@ check_match_file() {
 # Checks that map $2, which the game was given, is level E3L4 of game archive $1 with 5 bots
 # (monsters kept); $3 is a folder for the level taken out of the archive.
 check_match_map() {
-  local sectors walls sprites bots edited_sectors edited_walls edited_sprites edited_bots
+  local sprites edited_sprites
   grp_entry "$1" E3L4.MAP "$3/E3L4.MAP" || fail "the archive has no E3L4.MAP"
-  read -r sectors walls sprites bots < <(map_counts "$3/E3L4.MAP" 3586)
-  read -r edited_sectors edited_walls edited_sprites edited_bots < <(map_counts "$2" 3586)
-  [ "$edited_sectors $edited_walls" = "$sectors $walls" ] ||
-    fail "the game's map has $edited_sectors sectors and $edited_walls walls;" \
-      "E3L4 has $sectors and $walls"
-  [ "$edited_bots" = $((bots + 5)) ] && [ "$edited_sprites" = $((sprites + 5)) ] ||
-    fail "the game's map has $edited_bots bots among $edited_sprites sprites; E3L4 has" \
-      "$sprites sprites and 5 bots were asked for"
+  check_map_with_bots "$3/E3L4.MAP" "$2" 5
+  read -r _ _ sprites _ < <(map_counts "$3/E3L4.MAP" 3586)
+  read -r _ _ edited_sprites _ < <(map_counts "$2" 3586)
+  [ "$edited_sprites" = $((sprites + 5)) ] ||
+    fail "the game's map has $edited_sprites sprites; E3L4 has $sprites and 5 bots were asked for"
 }
 
 # Lays out a user map of the demo game folder $1: its level $2 (e.g. E2L5) taken out of its
@@ -335,13 +332,14 @@ pick_last_listed_map() {
   sleep 0.5
 }
 
-# Checks that map $2, which the game was given, is map $1 with 3 bots added.
+# Checks that map $2, which the game was given, is map $1 (its sectors and walls) with $3 bots
+# added (3 by default).
 check_map_with_bots() {
-  local sectors walls sprites bots edited_sectors edited_walls edited_sprites edited_bots
-  read -r sectors walls sprites bots < <(map_counts "$1" 3586)
-  read -r edited_sectors edited_walls edited_sprites edited_bots < <(map_counts "$2" 3586)
+  local sectors walls bots edited_sectors edited_walls edited_bots
+  read -r sectors walls _ bots < <(map_counts "$1" 3586)
+  read -r edited_sectors edited_walls _ edited_bots < <(map_counts "$2" 3586)
   [ "$edited_sectors $edited_walls" = "$sectors $walls" ] ||
     fail "the game's map has $edited_sectors sectors and $edited_walls walls;" \
       "$1 has $sectors and $walls"
-  [ "$edited_bots" = $((bots + 3)) ] || fail "the game's map has $edited_bots bots, not 3"
+  [ "$edited_bots" = $((bots + ${3:-3})) ] || fail "the game's map has $edited_bots bots, not ${3:-3}"
 }

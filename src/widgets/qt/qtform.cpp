@@ -292,14 +292,10 @@ class TListBoxPeer : public TPeer {
   void SyncOwn() override {
     auto* list = static_cast<QListWidget*>(widget_);
     const std::vector<std::string>& items = model_.Items();
-    const bool grown =
-        items_.size() <= items.size() && std::equal(items_.begin(), items_.end(), items.begin());
-    if (!grown) {
-      list->clear();
-      items_.clear();
-    }
+    const std::size_t kept = KeptItems(items_, items);
+    if (kept == 0) list->clear();
     QStringList added;
-    for (std::size_t i = items_.size(); i < items.size(); ++i) added << Q(items[i]);
+    for (std::size_t i = kept; i < items.size(); ++i) added << Q(items[i]);
     list->addItems(added);
     items_ = items;
     list->setCurrentRow(model_.ItemIndex());

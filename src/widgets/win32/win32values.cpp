@@ -3,7 +3,6 @@
 // drop-down list (CBN_SELCHANGE on a user's pick only, never on CB_SETCURSEL) and the open list
 // (LBN_SELCHANGE likewise, for a click and for the arrow keys).
 
-#include <algorithm>
 #include <string>
 
 #include "platform/wide.h"
@@ -148,13 +147,9 @@ bool TListBoxPeer::Command(WORD code) {
 
 void TListBoxPeer::SyncOwn() {
   const std::vector<std::string>& items = model_.Items();
-  const bool grown = shownItems_.size() <= items.size() &&
-                     std::equal(shownItems_.begin(), shownItems_.end(), items.begin());
-  if (!grown) {
-    SendMessageW(window_, LB_RESETCONTENT, 0, 0);
-    shownItems_.clear();
-  }
-  for (std::size_t i = shownItems_.size(); i < items.size(); ++i)
+  const std::size_t kept = KeptItems(shownItems_, items);
+  if (kept == 0) SendMessageW(window_, LB_RESETCONTENT, 0, 0);
+  for (std::size_t i = kept; i < items.size(); ++i)
     SendMessageW(window_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(items[i]).c_str()));
   shownItems_ = items;
   SendMessageW(window_, LB_SETCURSEL, static_cast<WPARAM>(model_.ItemIndex()), 0);
